@@ -1,0 +1,23 @@
+// What the frame loop needs from a platform: events in, a frame out, a clock.
+#pragma once
+
+#include <string>
+
+namespace eng {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Feeds this frame's events into Input; false once the user asked to quit.
+    virtual bool PumpEvents() = 0;
+    // Seconds the next frame covers (fixed when headless, measured and paced in a window).
+    virtual double NextFrameDelta() = 0;
+    // Shows the frame just rendered.
+    virtual void Present() {}
+    // Whether frames are drawn (false: no renderer at all).
+    virtual bool rendering() const { return false; }
+    // Writes the last presented frame as a PNG; false when there is nothing to capture.
+    virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
+};
+
+}  // namespace eng

@@ -1,0 +1,12 @@
+#include "engine/backend/HeadlessBackend.h"
+
+#include "engine/input/Input.h"
+
+namespace eng {
+
+bool HeadlessBackend::PumpEvents() {
+    ScriptedInput::Deliver();
+    return true;
+}
+
+}  // namespace eng

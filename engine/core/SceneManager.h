@@ -1,0 +1,29 @@
+// Scenes by name: builders registered once, a load replaces the scene at the end of the frame.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace eng {
+
+class SceneManager {
+public:
+    using Builder = std::function<void()>;
+
+    // Registers the builder that populates scene `name`.
+    static void Register(const std::string& name, Builder builder);
+    static bool Exists(const std::string& name);
+    // Asks for `name` to replace the loaded scene when the current frame ends; kept objects move over.
+    static void LoadScene(const std::string& name);
+    // Replaces the scene right now (start-up and tests; never from inside a frame).
+    static void LoadSceneImmediate(const std::string& name);
+    // Name of the loaded scene ("" before the first load).
+    static const std::string& ActiveSceneName();
+    // Number of loads completed (tests and tools watch it).
+    static int LoadCount();
+    static bool LoadPending();
+    static void Clear();
+};
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+// Object templates: code builders registered by name that make a wired object tree.
+//
+//   Templates::Register("EnemySoldier", [](const TemplateInfo& info) { ...build...; return root; },
+//                       info);   // info: values readable without building (kind, name, data ids)
+//   GameObject* e = Templates::Instantiate("EnemySoldier");   // Awake has run; Start runs next frame
+#pragma once
+
+#include <any>
+#include <functional>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+class GameObject;
+
+// What a template says about itself without being built.
+struct TemplateInfo {
+    std::string name;
+    nlohmann::json values;  // plain values (usually read from assets/)
+    std::any extra;         // optional typed definition for the game's own use
+};
+
+class Templates {
+public:
+    using Builder = std::function<GameObject*(const TemplateInfo&)>;
+
+    // Registers (or replaces) a template under its name.
+    static void Register(const std::string& name, Builder builder, TemplateInfo info = {});
+    static bool Exists(const std::string& name);
+    // The template's readable values, or null when no such template exists.
+    static const TemplateInfo* Info(const std::string& name);
+    // Builds the template at the scene root inside one build; null (logged) when unknown or failing.
+    static GameObject* Instantiate(const std::string& name);
+    static void Clear();
+
+private:
+    struct Entry {
+        Builder builder;
+        TemplateInfo info;
+    };
+    static std::map<std::string, Entry>& Map();
+};
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+// Position, rotation and scale of a scene object, and its place in the hierarchy.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Transform : public Component {
+public:
+    Transform() = default;
+    ~Transform() override = default;
+
+    Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    Quat localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    // Local Euler angles in degrees, each read back in [0, 360).
+    Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(Vec3 e) { localRotation_ = Quat::Euler(e.x, e.y, e.z); }
+
+    // World position of the object's origin.
+    Vec3 position() const;
+    void SetPosition(Vec3 p);
+    Quat rotation() const;
+    void SetRotation(Quat q);
+    // World Euler angles in degrees, each in [0, 360).
+    Vec3 eulerAngles() const { return rotation().EulerAngles(); }
+    void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e.x, e.y, e.z)); }
+    // Approximate world scale (product of the chain's scales).
+    Vec3 lossyScale() const;
+
+    // Local-to-world matrix composed up the parent chain.
+    Mat4 localToWorldMatrix() const;
+    Vec3 TransformPoint(Vec3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
+    Vec3 InverseTransformPoint(Vec3 p) const { return localToWorldMatrix().InverseAffine().MultiplyPoint(p); }
+    Vec3 TransformDirection(Vec3 d) const { return rotation().Rotate(d); }
+    Vec3 up() const { return rotation().Rotate({0, 1, 0}); }
+    Vec3 right() const { return rotation().Rotate({1, 0, 0}); }
+    Vec3 forward() const { return rotation().Rotate({0, 0, 1}); }
+
+    // Moves by a world-space offset.
+    void Translate(Vec3 d) { SetPosition(position() + d); }
+    // Rotates by Euler degrees in local space.
+    void Rotate(Vec3 euler) { SetLocalRotation(localRotation_ * Quat::Euler(euler.x, euler.y, euler.z)); }
+    // Turns the forward axis towards a world point.
+    void LookAt(Vec3 target, Vec3 worldUp = Vec3::Up());
+
+    Transform* parent() const { return parent_; }
+    // Re-parents; with worldPositionStays the world position, rotation and scale are kept.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
+    const std::vector<Transform*>& children() const { return children_; }
+    // Direct child by object name, or a slash-separated path; null when absent.
+    Transform* Find(const std::string& path) const;
+    Transform* root();
+    bool IsChildOf(const Transform* other) const;
+    int GetSiblingIndex() const;
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+
+private:
+    friend class GameObject;
+    friend class World;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;          // hierarchy links stay inside the engine
+    std::vector<Transform*> children_;
+};
+
+}  // namespace eng

@@ -1,0 +1,390 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+World& World::Get() {
+    static World w;
+    return w;
+}
+
+template <class F>
+void World::Guard(Component* c, const char* step, F&& f) {
+    try {
+        f();
+    } catch (...) {
+        ReportException(c, step, std::current_exception());
+    }
+}
+
+void World::ReportException(const Component* c, const char* step, std::exception_ptr e) {
+    std::string what = "unknown exception";
+    try {
+        if (e) std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        what = ex.what();
+    } catch (...) {
+    }
+    std::string who = (c && c->gameObject()) ? c->gameObject()->name : std::string("<none>");
+    LogError("Exception in {} ({}): {}", who, step, what);
+}
+
+// ---- objects -------------------------------------------------------------------------------
+
+GameObject* World::NewObject(const std::string& name) {
+    auto go = std::unique_ptr<GameObject>(new GameObject());
+    go->name = name;
+    go->seq_ = nextSeq_++;
+    auto t = std::make_unique<Transform>();
+    t->gameObject_ = go.get();
+    t->awoken_ = true;
+    t->seq_ = nextSeq_++;
+    go->transform_ = t.get();
+    go->components_.push_back(std::move(t));
+    GameObject* raw = go.get();
+    objects_.push_back(std::move(go));
+    return raw;
+}
+
+void World::Attach(GameObject* go, std::unique_ptr<Component> c) {
+    if (!go || go->IsDestroyed()) throw std::runtime_error("AddComponent on a destroyed object");
+    Component* raw = c.get();
+    raw->gameObject_ = go;
+    raw->seq_ = nextSeq_++;
+    go->components_.push_back(std::move(c));
+    newComponents_.push_back(raw);
+    raw->inUpdateList_ = true;
+    if (buildDepth_ > 0)
+        pendingAwake_.push_back(raw);
+    else
+        Activate(raw);
+}
+
+void World::Activate(Component* c) {
+    if (c->IsDestroyed() || !c->gameObject_->activeInHierarchy()) return;
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        Guard(c, "Awake", [&] { c->Awake(); });
+        if (c->IsDestroyed() || !c->gameObject_->activeInHierarchy()) return;
+    }
+    if (c->enabled_ && !c->enableCalled_) {
+        c->enableCalled_ = true;
+        Guard(c, "OnEnable", [&] { c->OnEnable(); });
+        if (!c->started_) QueueStart(c);
+    }
+}
+
+void World::Deactivate(Component* c) {
+    if (!c->enableCalled_) return;
+    c->enableCalled_ = false;
+    Guard(c, "OnDisable", [&] { c->OnDisable(); });
+}
+
+void World::QueueStart(Component* c) {
+    if (c->startQueued_ || c->started_) return;
+    c->startQueued_ = true;
+    pendingStart_.push_back(c);
+}
+
+void World::OnHierarchyActiveChanged(GameObject* go, bool nowActive) {
+    // Children that are inactive themselves see no change.
+    for (size_t i = 1; i < go->components_.size(); ++i) {
+        Component* c = go->components_[i].get();
+        if (c->IsDestroyed()) continue;
+        if (nowActive) {
+            if (buildDepth_ > 0 && !c->awoken_) continue;  // the build's end wakes it
+            Activate(c);
+        } else {
+            Deactivate(c);
+        }
+        if (go->IsDestroyed()) return;
+    }
+    if (!nowActive) StopRoutinesOfObject(go);
+    auto kids = go->transform_->children();
+    for (Transform* ch : kids) {
+        GameObject* cg = ch->gameObject();
+        if (!cg->IsDestroyed() && cg->activeSelf_) OnHierarchyActiveChanged(cg, nowActive);
+    }
+}
+
+void World::BeginBuild() { ++buildDepth_; }
+
+void World::EndBuild() {
+    if (buildDepth_ <= 0) return;
+    if (--buildDepth_ > 0) return;
+    // Wake everything the build made, in creation order; Awakes may add more.
+    for (size_t i = 0; i < pendingAwake_.size(); ++i) Activate(pendingAwake_[i]);
+    pendingAwake_.clear();
+}
+
+GameObject* World::Find(const std::string& name) const {
+    for (auto& go : objects_)
+        if (!go->IsDestroyed() && go->activeInHierarchy() && go->name == name) return go.get();
+    return nullptr;
+}
+
+size_t World::liveObjectCount() const {
+    size_t n = 0;
+    for (auto& go : objects_) n += go->IsDestroyed() ? 0 : 1;
+    return n;
+}
+
+// ---- destruction ---------------------------------------------------------------------------
+
+void World::MarkDestroyedRecursive(GameObject* go, std::vector<GameObject*>& marked) {
+    marked.push_back(go);
+    for (Transform* ch : go->transform_->children())
+        if (!ch->gameObject()->IsDestroyed()) MarkDestroyedRecursive(ch->gameObject(), marked);
+}
+
+void World::Destroy(GameObject* go) {
+    if (!go || go->IsDestroyed()) return;
+    std::vector<GameObject*> subtree;
+    MarkDestroyedRecursive(go, subtree);
+    // Systems see the objects while both sides of any contact can still be read.
+    for (GameObject* g : subtree)
+        for (auto& l : destroyListeners_) l.second(g);
+    // Record who gets their final steps before the handles go empty.
+    std::vector<std::pair<Component*, bool>> finals;  // component, OnDisable due
+    for (GameObject* g : subtree) {
+        for (size_t i = 1; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c->IsDestroyed()) continue;
+            finals.push_back({c, c->enableCalled_});
+        }
+    }
+    for (GameObject* g : subtree) {
+        StopRoutinesOfObject(g);
+        for (auto& c : g->components_) c->MarkDestroyed();
+        g->MarkDestroyed();
+    }
+    for (auto& [c, disable] : finals) {
+        if (disable) {
+            c->enableCalled_ = false;
+            Guard(c, "OnDisable", [&] { c->OnDisable(); });
+        }
+        if (c->awoken_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+    }
+    hasDestroyed_ = true;
+}
+
+void World::Destroy(Component* c) {
+    if (!c || c->IsDestroyed()) return;
+    if (c == c->gameObject_->transform_) {
+        Destroy(c->gameObject_);
+        return;
+    }
+    StopRoutinesOf(c);
+    bool disable = c->enableCalled_;
+    c->MarkDestroyed();
+    if (disable) {
+        c->enableCalled_ = false;
+        Guard(c, "OnDisable", [&] { c->OnDisable(); });
+    }
+    if (c->awoken_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+    hasDestroyed_ = true;
+}
+
+void World::FlushDestroyed() {
+    if (!hasDestroyed_) return;
+    hasDestroyed_ = false;
+    auto dead = [](Component* c) { return c->IsDestroyed(); };
+    std::erase_if(components_, dead);
+    std::erase_if(newComponents_, dead);
+    std::erase_if(pendingStart_, dead);
+    std::erase_if(pendingAwake_, dead);
+    for (auto& s : routines_)
+        if (s->running && s->ownerToken.expired()) s->running = false;
+    // Unlink destroyed objects from surviving parents, then move them out.
+    for (auto& go : objects_) {
+        if (go->IsDestroyed()) {
+            Transform* p = go->transform_->parent_;
+            if (p && !p->gameObject()->IsDestroyed()) std::erase(p->children_, go->transform_);
+        } else {
+            auto& cs = go->components_;
+            for (size_t i = 1; i < cs.size();) {
+                if (cs[i]->IsDestroyed()) {
+                    componentGraveyard_.push_back(std::move(cs[i]));
+                    cs.erase(cs.begin() + static_cast<std::ptrdiff_t>(i));
+                } else {
+                    ++i;
+                }
+            }
+        }
+    }
+    auto split = std::stable_partition(objects_.begin(), objects_.end(),
+                                       [](const std::unique_ptr<GameObject>& g) { return !g->IsDestroyed(); });
+    for (auto it = split; it != objects_.end(); ++it) graveyard_.push_back(std::move(*it));
+    objects_.erase(split, objects_.end());
+    graveyard_.clear();
+    componentGraveyard_.clear();
+}
+
+void World::UnloadScene() {
+    std::vector<GameObject*> roots;
+    for (auto& go : objects_)
+        if (!go->IsDestroyed() && !go->transform_->parent_ && !go->survivesLoad_) roots.push_back(go.get());
+    for (GameObject* g : roots) Destroy(g);
+    FlushDestroyed();
+}
+
+void World::Reset() {
+    std::vector<GameObject*> roots;
+    for (auto& go : objects_)
+        if (!go->IsDestroyed() && !go->transform_->parent_) roots.push_back(go.get());
+    for (GameObject* g : roots) Destroy(g);
+    hasDestroyed_ = true;
+    FlushDestroyed();
+    for (auto& s : routines_)
+        if (s->handle) { s->handle.destroy(); s->handle = nullptr; }
+    routines_.clear();
+    components_.clear();
+    newComponents_.clear();
+    pendingStart_.clear();
+    pendingAwake_.clear();
+    buildDepth_ = 0;
+    fixedAccumulator_ = 0;
+    for (auto& l : resetListeners_) l.second();
+}
+
+// ---- hooks ---------------------------------------------------------------------------------
+
+void World::AddHook(FramePhase phase, const void* owner, std::function<void()> fn) {
+    hooks_[static_cast<int>(phase)].push_back({owner, std::move(fn)});
+}
+
+void World::RemoveHooks(const void* owner) {
+    for (auto& v : hooks_) std::erase_if(v, [&](const Hook& h) { return h.owner == owner; });
+    std::erase_if(destroyListeners_, [&](auto& p) { return p.first == owner; });
+    std::erase_if(resetListeners_, [&](auto& p) { return p.first == owner; });
+}
+
+void World::AddDestroyListener(const void* owner, std::function<void(GameObject*)> fn) {
+    destroyListeners_.push_back({owner, std::move(fn)});
+}
+
+void World::AddResetListener(const void* owner, std::function<void()> fn) {
+    resetListeners_.push_back({owner, std::move(fn)});
+}
+
+void World::RunHooks(FramePhase p) {
+    auto& v = hooks_[static_cast<int>(p)];
+    for (size_t i = 0; i < v.size(); ++i) {
+        try {
+            v[i].fn();
+        } catch (const std::exception& e) {
+            LogError("Exception in engine system: {}", e.what());
+        }
+    }
+}
+
+// ---- frame ---------------------------------------------------------------------------------
+
+void World::MergeNewComponents() {
+    if (newComponents_.empty()) return;
+    bool sorted = true;
+    int lastOrder = components_.empty() ? INT32_MIN : components_.back()->ExecutionOrder();
+    for (Component* c : newComponents_) {
+        if (c->IsDestroyed()) continue;
+        int o = c->ExecutionOrder();
+        if (o < lastOrder) sorted = false;
+        lastOrder = o;
+        components_.push_back(c);
+    }
+    newComponents_.clear();
+    if (!sorted)
+        std::stable_sort(components_.begin(), components_.end(), [](const Component* a, const Component* b) {
+            int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
+            if (oa != ob) return oa < ob;
+            return a->seq_ < b->seq_;
+        });
+}
+
+void World::RunStarts() {
+    if (pendingStart_.empty()) return;
+    std::vector<Component*> batch;
+    batch.swap(pendingStart_);
+    std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
+        int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
+        if (oa != ob) return oa < ob;
+        return a->seq_ < b->seq_;
+    });
+    // Handles taken up front: a Start may destroy a later entry of the batch.
+    std::vector<Ref<Component>> refs(batch.begin(), batch.end());
+    for (auto& r : refs) {
+        Component* c = r.Get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        Guard(c, "Start", [&] { c->Start(); });
+    }
+}
+
+void World::RunUpdates(bool late) {
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->IsDestroyed() || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy()) continue;
+        if (late)
+            Guard(c, "LateUpdate", [&] { c->LateUpdate(); });
+        else
+            Guard(c, "Update", [&] { c->Update(); });
+    }
+}
+
+void World::RunFixedSteps() {
+    float fixed = Time::fixedDeltaTime();
+    if (fixed <= 0) return;
+    fixedAccumulator_ += Time::deltaTime_;
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-9 >= fixed && steps < 8) {
+        fixedAccumulator_ -= fixed;
+        ++steps;
+        Time::inFixed_ = true;
+        size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (c->IsDestroyed() || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy()) continue;
+            Guard(c, "FixedUpdate", [&] { c->FixedUpdate(); });
+        }
+        RunHooks(FramePhase::AfterFixedUpdate);
+        Time::inFixed_ = false;
+    }
+    // A long stall does not turn into a burst of catch-up steps.
+    if (steps == 8 && fixedAccumulator_ > fixed) fixedAccumulator_ = 0;
+}
+
+void World::RunFrame(double realDelta) {
+    Time::BeginFrame(realDelta);
+    RunHooks(FramePhase::Input);
+    MergeNewComponents();
+    RunStarts();
+    RunFixedSteps();
+    RunUpdates(false);
+    ResumeRoutines();
+    RunHooks(FramePhase::Tweens);
+    RunUpdates(true);
+    RunHooks(FramePhase::Render);
+    FlushDestroyed();
+    RunHooks(FramePhase::EndOfFrame);
+}
+
+void World::BroadcastApplicationPause(bool paused) {
+    for (Component* c : components_)
+        if (!c->IsDestroyed() && c->awoken_) Guard(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+}
+
+void World::BroadcastApplicationQuit() {
+    MergeNewComponents();
+    for (Component* c : components_)
+        if (!c->IsDestroyed() && c->awoken_) Guard(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+}
+
+}  // namespace eng
