@@ -69,7 +69,12 @@ Vec3 Quat::EulerAngles() const {
         ey = std::atan2(2.0f * (w * y + x * z), 1.0f - 2.0f * (x * x + y * y)) * kRad2Deg;
         ez = std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (x * x + z * z)) * kRad2Deg;
     }
-    return {Mathf::Repeat360(ex), Mathf::Repeat360(ey), Mathf::Repeat360(ez)};
+    // Float noise can land a hair below 360 for a whole number of turns; read that back as 0.
+    auto wrap = [](float a) {
+        float r = Mathf::Repeat360(a);
+        return r > 360.0f - 1e-3f ? 0.0f : r;
+    };
+    return {wrap(ex), wrap(ey), wrap(ez)};
 }
 
 Mat4 Mat4::TRS(Vec3 t, const Quat& q, Vec3 s) {
