@@ -274,7 +274,8 @@ void World::AddResetListener(const void* owner, std::function<void()> fn) {
 }
 
 void World::RunHooks(FramePhase p) {
-    auto& v = hooks_[static_cast<int>(p)];
+    // A snapshot: a system may register its own hook from inside another system's step.
+    auto v = hooks_[static_cast<int>(p)];
     for (size_t i = 0; i < v.size(); ++i) {
         try {
             v[i].fn();
