@@ -231,7 +231,6 @@ void ScriptedInput::Deliver() {
                 break;
         }
         q.pop_front();
-        if (!q.empty() && q.front().delay > 0) break;
     }
     // Scripted keys are released right away; GetKeyDown still sees them this frame.
     for (auto k : released) S().held.erase(k);
