@@ -13,7 +13,8 @@ void DrawList::AddQuad(const Vec2 corners[4], Color c, const Texture* tex, Rect 
     cmd.texture = tex;
     cmd.firstVertex = static_cast<uint32_t>(vertices.size());
     cmd.vertexCount = 4;
-    // uv.y is the bottom edge of the source in texture space with v growing downwards.
+    // uv.y is the top edge of the source in texture space (v grows downwards), so the bottom
+    // corners take uv.y + uv.height.
     Vec2 uvs[4] = {{uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}, {uv.x, uv.y}};
     for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], uvs[i], c});
     commands.push_back(cmd);

@@ -47,7 +47,8 @@ public:
         vertices.clear();
         commands.clear();
     }
-    // Axis-aligned flat or textured rectangle.
+    // Axis-aligned flat or textured rectangle. `uv` is in normalised texture space with x, y from
+    // the texture's top-left (rows grow downwards): the quad's top edge samples row uv.y.
     void AddRect(Rect r, Color c, const Texture* tex = nullptr, Rect uv = {0, 0, 1, 1});
     // Quad from four corners in order bottom-left, bottom-right, top-right, top-left.
     void AddQuad(const Vec2 corners[4], Color c, const Texture* tex = nullptr, Rect uv = {0, 0, 1, 1});

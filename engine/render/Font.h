@@ -2,16 +2,24 @@
 //
 // Works headless (SDL_ttf needs no window): layout and preferred widths are the same with and
 // without a renderer. Glyphs are rasterised once per (font size, code point) into an atlas
-// texture when a renderer exists, so drawing the same word every frame costs no rasterising.
+// texture, so drawing the same word every frame costs no rasterising. Requested pixel sizes are
+// rounded up to a small set of raster sizes and scaled down, so a text growing smoothly does not
+// fill the atlas with every size on the way.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/WorldMesh.h"
 
 namespace eng {
+
+class Texture;
 
 enum class TextAlign { Left, Center, Right };
 enum class TextVAlign { Top, Middle, Bottom };
@@ -25,19 +33,57 @@ struct TextRun {
 
 class Font {
 public:
+    // One rasterised glyph: where it sits relative to the pen on the baseline, in raster pixels.
+    struct Glyph {
+        float advance = 0;
+        float offsetX = 0;   // left edge from the pen
+        float offsetY = 0;   // top edge above the baseline
+        float width = 0, height = 0;
+        Rect uv;             // in the atlas (x, y from the top-left, normalised)
+        const Texture* atlas = nullptr;
+        bool rasterised = false;
+    };
+
     // The game's font (DejaVu Sans; a bold variant when `bold`). Never null once text works.
     static Font* Default(bool bold = false);
+    // Whether a font file was found and opened (false: text measures and draws as nothing).
+    bool valid() const;
+    // The font file in use.
+    const std::string& path() const { return path_; }
 
     // Width in pixels of a single-line UTF-8 text at this pixel size (no tags).
     float MeasureWidth(const std::string& utf8, float pixelSize);
     // Height of one line at this pixel size.
     float LineHeight(float pixelSize);
+    // Distance from the top of a line to its baseline at this pixel size.
+    float Ascent(float pixelSize);
     // Appends glyph quads for a run of text starting at `origin` (baseline-left, screen pixels),
     // scaled uniformly by `scale` and rotated `angleDeg` about `pivot`; returns the advance.
     float AppendRun(DrawList& out, const std::string& utf8, float pixelSize, Vec2 origin, Color color,
                     float scale = 1.0f, float angleDeg = 0.0f, Vec2 pivot = {});
+    // Appends glyph triangles (6 vertices each, batched by atlas page) in any unit space, y up:
+    // `origin` is the baseline-left and `unitsPerPixel` converts pixels at `pixelSize` into the
+    // mesh's units. Returns the advance in mesh units.
+    float AppendGlyphs(WorldMesh& out, const std::string& utf8, float pixelSize, Vec2 origin,
+                       float unitsPerPixel, Color color);
+
     // Glyphs rasterised so far (tests check that redrawing a word rasterises nothing new).
     static size_t rasterisedGlyphCount();
+    // The raster size used for a requested pixel size.
+    static int RasterSize(float pixelSize);
+
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+private:
+    struct Face;
+    explicit Font(std::string path);
+    Face* FaceFor(int rasterSize);
+    const Glyph* GlyphFor(Face& face, uint32_t codepoint, bool needImage);
+
+    std::string path_;
+    std::unordered_map<int, std::unique_ptr<Face>> faces_;
 };
 
 }  // namespace eng

@@ -15,7 +15,7 @@ public:
     // The text with every recognised tag removed.
     static std::string StripTags(const std::string& text);
     // A colour by name ("black", "white", "red", ...) or #rrggbb / #rrggbbaa; false when unknown.
-    static bool ParseColor(const std::string& spec, Color& out);
+    static bool ParseColor(const std::string& value, Color& out);
 };
 
 }  // namespace eng

@@ -1,0 +1,391 @@
+#include "engine/backend/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace eng {
+namespace {
+constexpr int kRefW = 1080, kRefH = 1920;
+// A frame longer than this (a stall, a debugger break) counts as this long.
+constexpr double kMaxFrameSeconds = 0.25;
+
+bool EnvSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+}  // namespace
+
+SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options), alive_(std::make_shared<bool>(true)) {
+    RenderSystem::Ensure();
+    // Without a display server the offscreen driver still gives a window and a software renderer.
+    if (!EnvSet("SDL_VIDEODRIVER") && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+
+    // Only what the game uses: the game-controller subsystems can take seconds to start.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
+        LogWarning("SDL audio unavailable ({}); using the dummy audio driver", SDL_GetError());
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            const char* drv = std::getenv("SDL_VIDEODRIVER");
+            if (!drv || std::string(drv) != "offscreen") {
+                LogWarning("SDL video failed ({}); trying the offscreen driver", SDL_GetError());
+                setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            }
+            if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+                error_ = std::string("SDL_Init failed: ") + SDL_GetError();
+                LogError("{}", error_);
+                return;
+            }
+        }
+        initedSdl_ = true;
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) LogWarning("No audio at all: {}", SDL_GetError());
+    }
+    initedSdl_ = true;
+
+    int w = options_.width, h = options_.height;
+    if (w <= 0 || h <= 0) {
+        // Fit the portrait reference shape into the usable desktop, leaving room for decorations.
+        SDL_Rect usable{0, 0, kRefW / 2, kRefH / 2};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = {0, 0, kRefW / 2, kRefH / 2};
+        int maxH = static_cast<int>(usable.h * 0.92);
+        int maxW = static_cast<int>(usable.w * 0.95);
+        h = std::min(maxH, maxW * kRefH / kRefW);
+        w = h * kRefW / kRefH;
+        if (w <= 0 || h <= 0) w = kRefW / 2, h = kRefH / 2;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.hidden) flags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) {
+        error_ = std::string("SDL_CreateWindow failed: ") + SDL_GetError();
+        LogError("{}", error_);
+        return;
+    }
+    if (!options_.softwareRenderer) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error_ = std::string("SDL_CreateRenderer failed: ") + SDL_GetError();
+        LogError("{}", error_);
+        return;
+    }
+    // Frames are paced by the target frame rate, not the display.
+    SDL_RenderSetVSync(renderer_, 0);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    std::weak_ptr<bool> alive = alive_;
+    Texture::SetReleaseListener([this, alive](uint64_t id) {
+        if (!alive.expired()) ReleaseTexture(id);
+    });
+    UpdateDrawableSize();
+    // SDL starts text input by default on desktops; the game's keyboard decides instead.
+    SDL_StopTextInput();
+    textInputOn_ = false;
+    Log("Window {}x{} (drawable {}x{}), renderer \"{}\", video driver \"{}\"", w, h, drawW_, drawH_, rendererName(),
+        SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?");
+}
+
+SdlBackend::~SdlBackend() {
+    alive_.reset();
+    Texture::SetReleaseListener(nullptr);
+    for (auto& [id, t] : textures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    textures_.clear();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (initedSdl_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::string SdlBackend::rendererName() const {
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) return info.name;
+    return "";
+}
+
+void SdlBackend::UpdateDrawableSize() {
+    if (!window_) return;
+    SDL_GetWindowSize(window_, &winW_, &winH_);
+    int w = 0, h = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) {
+        drawW_ = w, drawH_ = h;
+    } else {
+        drawW_ = winW_, drawH_ = winH_;
+    }
+    Input::SetScreenSize(drawW_, drawH_);
+}
+
+void SdlBackend::SyncTextInput() {
+    auto k = TouchScreenKeyboard::Current();
+    bool want = k && k->active() && k->status() == TouchScreenKeyboard::Status::Visible;
+    if (want && !textInputOn_) SDL_StartTextInput();
+    if (!want && textInputOn_) SDL_StopTextInput();
+    textInputOn_ = want;
+}
+
+int SdlBackend::FingerSlot(int64_t sdlFinger, bool allocate) {
+    auto it = fingers_.find(sdlFinger);
+    if (it != fingers_.end()) return it->second;
+    if (!allocate) return -1;
+    // Touches take the lowest free id from 1 up; id 0 belongs to the mouse.
+    int id = 1;
+    auto taken = [&](int candidate) {
+        for (auto& [f, slot] : fingers_)
+            if (slot == candidate) return true;
+        return false;
+    };
+    while (taken(id)) ++id;
+    fingers_[sdlFinger] = id;
+    return id;
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& e) {
+    auto toScreen = [&](int x, int y) {
+        // Window points to drawable pixels, with y flipped to the bottom-left origin.
+        float sx = winW_ > 0 ? static_cast<float>(drawW_) / static_cast<float>(winW_) : 1.0f;
+        float sy = winH_ > 0 ? static_cast<float>(drawH_) / static_cast<float>(winH_) : 1.0f;
+        return Vec2{static_cast<float>(x) * sx, static_cast<float>(drawH_) - static_cast<float>(y) * sy};
+    };
+    switch (e.type) {
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            Input::FeedKey(static_cast<KeyCode>(e.key.keysym.sym), true);
+            if (e.key.keysym.sym == SDLK_ESCAPE)
+                if (auto k = TouchScreenKeyboard::Current(); k && k->active())
+                    k->Dismiss(TouchScreenKeyboard::Status::Canceled);
+            break;
+        case SDL_KEYUP:
+            Input::FeedKey(static_cast<KeyCode>(e.key.keysym.sym), false);
+            break;
+        case SDL_TEXTINPUT:
+            Input::FeedText(e.text.text);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            Input::FeedPointer(0, toScreen(e.button.x, e.button.y), e.type == SDL_MOUSEBUTTONDOWN, e.type == SDL_MOUSEBUTTONUP);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            Input::FeedPointerMove(0, toScreen(e.motion.x, e.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            Vec2 pos{e.tfinger.x * static_cast<float>(drawW_), (1.0f - e.tfinger.y) * static_cast<float>(drawH_)};
+            int id = FingerSlot(static_cast<int64_t>(e.tfinger.fingerId), e.type == SDL_FINGERDOWN);
+            if (id < 0) break;
+            if (e.type == SDL_FINGERMOTION) {
+                Input::FeedPointerMove(id, pos);
+            } else {
+                Input::FeedPointer(id, pos, e.type == SDL_FINGERDOWN, e.type == SDL_FINGERUP);
+                if (e.type == SDL_FINGERUP) fingers_.erase(static_cast<int64_t>(e.tfinger.fingerId));
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::FeedFocusLost();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                UpdateDrawableSize();
+            break;
+        default:
+            break;
+    }
+}
+
+bool SdlBackend::PumpEvents() {
+    bool keepGoing = true;
+    if (!initedSdl_) return true;
+    UpdateDrawableSize();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) keepGoing = false;
+        if (eventHook_ && eventHook_(e)) continue;
+        HandleEvent(e);
+    }
+    SyncTextInput();
+    return keepGoing;
+}
+
+double SdlBackend::NextFrameDelta() {
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    if (firstFrame_) {
+        firstFrame_ = false;
+        lastCounter_ = SDL_GetPerformanceCounter();
+        int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+        return 1.0 / fps;
+    }
+    int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+    double period = 1.0 / fps;
+    uint64_t target = lastCounter_ + static_cast<uint64_t>(period * freq);
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (now < target) {
+        // Sleep most of the wait, then spin the last stretch: SDL_Delay can overshoot by a ms or two.
+        double remainMs = static_cast<double>(target - now) * 1000.0 / freq;
+        if (remainMs > 2.0) SDL_Delay(static_cast<Uint32>(remainMs - 2.0));
+        while ((now = SDL_GetPerformanceCounter()) < target) {
+        }
+    }
+    double delta = static_cast<double>(now - lastCounter_) / freq;
+    lastCounter_ = now;
+    return std::min(delta, kMaxFrameSeconds);
+}
+
+SDL_Texture* SdlBackend::TextureFor(const Texture* tex) {
+    if (!tex || !renderer_) return nullptr;
+    GpuTexture& g = textures_[tex->id()];
+    if (!g.texture) {
+        g.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tex->width(), tex->height());
+        if (!g.texture) {
+            LogError("Could not create a {}x{} texture: {}", tex->width(), tex->height(), SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(g.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(g.texture, tex->filter() == Texture::Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        g.version = 0;
+    }
+    if (g.version != tex->version()) {
+        auto* t = const_cast<Texture*>(tex);
+        Texture::Dirty d = t->TakeDirty();
+        // A fresh GPU copy needs everything, not only what changed since the last upload.
+        if (g.version == 0 || d.w == 0) d = {0, 0, tex->width(), tex->height()};
+        SDL_Rect r{d.x, d.y, d.w, d.h};
+        const uint8_t* src = tex->pixels().data() + (static_cast<size_t>(d.y) * static_cast<size_t>(tex->width()) + static_cast<size_t>(d.x)) * 4;
+        SDL_UpdateTexture(g.texture, &r, src, tex->width() * 4);
+        g.version = tex->version();
+    }
+    return g.texture;
+}
+
+void SdlBackend::ReleaseTexture(uint64_t id) {
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return;
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    textures_.erase(it);
+}
+
+void SdlBackend::Execute(const DrawList& list) {
+    if (!renderer_) return;
+    static std::vector<SDL_Vertex> batch;
+    batch.clear();
+    SDL_Texture* batchTex = nullptr;
+    const float h = static_cast<float>(drawH_);
+    auto flush = [&] {
+        if (!batch.empty() && SDL_RenderGeometry(renderer_, batchTex, batch.data(), static_cast<int>(batch.size()), nullptr, 0) != 0) {
+            static bool warned = false;
+            if (!warned) LogWarning("SDL_RenderGeometry failed: {}", SDL_GetError());
+            warned = true;
+        }
+        batch.clear();
+    };
+    // SDL's software renderer draws two triangles in a row that share an edge and look like an
+    // upright rectangle as a plain rectangle (even a diamond's halves): nudging every third corner
+    // by a fraction of a pixel keeps it on the true triangle path, invisibly.
+    const float nudge = software_ ? 1.0f / 1024.0f : 0.0f;
+    int corner = 0;
+    auto put = [&](const DrawVertex& v) {
+        SDL_Vertex s;
+        s.position = {v.pos.x + (corner == 2 ? nudge : 0.0f), h - v.pos.y};
+        corner = (corner + 1) % 3;
+        s.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+        // SDL refuses a whole call when one coordinate strays outside 0..1, even by a rounding error.
+        s.tex_coord = {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)};
+        batch.push_back(s);
+    };
+    std::vector<SDL_Rect> clips;
+    for (const DrawCommand& c : list.commands) {
+        switch (c.kind) {
+            case DrawKind::ClipPush: {
+                flush();
+                SDL_Rect r{static_cast<int>(c.clip.x), static_cast<int>(h - (c.clip.y + c.clip.height)),
+                           static_cast<int>(c.clip.width + 0.5f), static_cast<int>(c.clip.height + 0.5f)};
+                if (!clips.empty()) {
+                    SDL_Rect inter;
+                    if (!SDL_IntersectRect(&clips.back(), &r, &inter)) inter = {0, 0, 0, 0};
+                    r = inter;
+                }
+                clips.push_back(r);
+                SDL_RenderSetClipRect(renderer_, &r);
+                break;
+            }
+            case DrawKind::ClipPop:
+                flush();
+                if (!clips.empty()) clips.pop_back();
+                SDL_RenderSetClipRect(renderer_, clips.empty() ? nullptr : &clips.back());
+                break;
+            case DrawKind::Quad:
+            case DrawKind::Triangles:
+            case DrawKind::Text: {
+                if (c.firstVertex + c.vertexCount > list.vertices.size()) break;
+                SDL_Texture* tex = TextureFor(c.texture);
+                if (c.texture && !tex) break;
+                if (tex != batchTex) {
+                    flush();
+                    batchTex = tex;
+                }
+                const DrawVertex* v = &list.vertices[c.firstVertex];
+                if (c.kind == DrawKind::Quad && c.vertexCount == 4) {
+                    for (int i : {0, 1, 2, 0, 2, 3}) put(v[i]);
+                } else {
+                    for (uint32_t i = 0; i + 2 < c.vertexCount; i += 3) put(v[i]), put(v[i + 1]), put(v[i + 2]);
+                }
+                break;
+            }
+        }
+    }
+    flush();
+    if (!clips.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlBackend::Present() {
+    if (!renderer_) return;
+    Color cc = RenderSystem::clearColor();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, ToByte(cc.r), ToByte(cc.g), ToByte(cc.b), 255);
+    SDL_RenderClear(renderer_);
+    Execute(DrawList::Frame());
+    if (overlay_) overlay_();
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& path) {
+    if (!renderer_) return false;
+    // The presented buffer cannot be read back reliably, so draw the last frame's list again.
+    Color cc = RenderSystem::clearColor();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, ToByte(cc.r), ToByte(cc.g), ToByte(cc.b), 255);
+    SDL_RenderClear(renderer_);
+    Execute(DrawList::Frame());
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) != 0) {
+        LogError("Screenshot failed: {}", SDL_GetError());
+        return false;
+    }
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    if (!stbi_write_png(path.c_str(), w, h, 4, px.data(), w * 4)) {
+        LogError("Could not write screenshot {}", path);
+        return false;
+    }
+    Log("Screenshot {} ({}x{})", path, w, h);
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,101 @@
+// The window build: an SDL window and renderer, SDL events into Input, frame pacing, the frame's
+// draw list on screen, and PNG screenshots.
+//
+// With no display (no DISPLAY / WAYLAND_DISPLAY) SDL's offscreen video driver is used, and with no
+// audio device the dummy audio driver, so the game still runs (and can take screenshots).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/Backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace eng {
+
+class DrawList;
+
+struct SdlBackendOptions {
+    std::string title = "Keystorm";
+    // Window size in screen points; 0 fits the 1080 x 1920 shape into the desktop's usable area.
+    int width = 0;
+    int height = 0;
+    bool hidden = false;
+    // Prefer the software renderer (tests, screenshots that must match pixel for pixel).
+    bool softwareRenderer = false;
+};
+
+class SdlBackend : public Backend {
+public:
+    explicit SdlBackend(const SdlBackendOptions& options = {});
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // Whether the window and renderer were created (false: the backend only pumps events).
+    bool ok() const { return renderer_ != nullptr; }
+    // Why creation failed ("" when ok).
+    const std::string& error() const { return error_; }
+
+    bool PumpEvents() override;
+    double NextFrameDelta() override;
+    void Present() override;
+    bool rendering() const override { return renderer_ != nullptr; }
+    bool SaveScreenshot(const std::string& path) override;
+
+    // The window and renderer, for the debug console's own drawing.
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Name of the SDL render driver in use ("software", "opengl", ...).
+    std::string rendererName() const;
+    // Drawable size in pixels.
+    int drawableWidth() const { return drawW_; }
+    int drawableHeight() const { return drawH_; }
+
+    // Runs after the frame's draw list, before presenting (the debug console draws here).
+    void SetOverlayCallback(std::function<void()> fn) { overlay_ = std::move(fn); }
+    // Sees every SDL event first; returning true keeps it from the game (console input).
+    void SetEventHook(std::function<bool(const SDL_Event&)> fn) { eventHook_ = std::move(fn); }
+
+    // Draws a draw list with the current renderer (used by Present and screenshots).
+    void Execute(const DrawList& list);
+
+private:
+    void HandleEvent(const SDL_Event& e);
+    void SyncTextInput();
+    void UpdateDrawableSize();
+    SDL_Texture* TextureFor(const class Texture* tex);
+    void ReleaseTexture(uint64_t id);
+    int FingerSlot(int64_t sdlFinger, bool allocate);
+
+    SdlBackendOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::string error_;
+    int drawW_ = 0, drawH_ = 0;
+    int winW_ = 0, winH_ = 0;
+    bool textInputOn_ = false;
+    bool software_ = false;
+    bool initedSdl_ = false;
+    uint64_t lastCounter_ = 0;
+    bool firstFrame_ = true;
+    std::function<void()> overlay_;
+    std::function<bool(const SDL_Event&)> eventHook_;
+    struct GpuTexture {
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+    };
+    std::unordered_map<uint64_t, GpuTexture> textures_;
+    std::unordered_map<int64_t, int> fingers_;
+    std::shared_ptr<bool> alive_;
+};
+
+}  // namespace eng

@@ -1,0 +1,52 @@
+// Base of the 2D trigger shapes: an offset from the object's origin, placed by the object's
+// world transform; contacts report to the components of the collider's own object.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+// A collider's shape in world units, as one physics step sees it.
+struct WorldShape2D {
+    enum class Kind { Circle, Box };
+    Kind kind = Kind::Circle;
+    Vec2 center{};
+    float radius = 0;   // circles
+    Vec2 halfSize{};    // boxes
+    float angle = 0;    // boxes: radians, counter-clockwise
+    bool operator==(const WorldShape2D&) const = default;
+};
+
+class Collider2D : public Component {
+public:
+    // Centre of the shape relative to the object's origin, in the object's local space.
+    Vec2 offset{};
+    // Kept for the templates' data; every contact in this game is a trigger contact.
+    bool isTrigger = true;
+
+    // The shape the next physics step will use, from the current world transform.
+    virtual WorldShape2D WorldShape() const = 0;
+
+    // Joins the contacts; overlaps that exist now are entered at the next step.
+    void OnEnable() override;
+    // Leaves the contacts, reporting exits to both sides at once.
+    void OnDisable() override;
+
+protected:
+    // World centre, rotation about the screen normal (radians) and lossy scale of the shape.
+    struct Pose {
+        Vec2 center;
+        float angle;
+        Vec2 scale;
+    };
+    Pose WorldPose() const;
+
+private:
+    friend class Physics2D;
+    int32_t slot_ = -1;  // the physics system's record of this collider; -1 while out
+};
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+// A pixel-art character or monster drawn from shapes: idle bobbing, running legs, an attack lunge,
+// falling over when dead, eyes that blink now and then, and a hit flash. Faces right; a negative
+// x scale on the object (or a parent) mirrors it to face left.
+//
+// The rig owns an Animator on its object with the states "Idle", "Run", "Attack" and "Dead" and
+// the trigger "Attack" (from any living state; the attack returns to the state it interrupted).
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RigLook.h"
+
+namespace eng {
+
+class CharacterRig : public Renderer {
+public:
+    enum class State { Idle, Run, Attack, Dead };
+
+    // Seconds of each state's cycle.
+    static constexpr float kIdleLength = 1.2f;
+    static constexpr float kRunLength = 0.5f;
+    static constexpr float kAttackLength = 0.35f;
+    static constexpr float kDeadLength = 0.6f;
+    static constexpr float kBlinkTime = 0.3f;
+
+    RigLook look;
+    // Multiplies every colour (fades, flashes set by the game).
+    Color color = Color::White();
+
+    // Changes what the rig looks like.
+    void SetKind(RigKind kind) { look = RigLook::For(kind); }
+    // Switches the animation state (Attack plays once and returns to the state before it). Works
+    // before the rig's Awake too (template builders set the starting state).
+    void SetState(State s);
+    State state() const;
+    // The state's name as the animator knows it.
+    static const char* StateName(State s);
+    // Plays the attack once (the same as the animator trigger "Attack").
+    void PlayAttack();
+    // Fires an animator trigger ("Attack").
+    void SetTrigger(const std::string& name);
+    // Flashes the character for a moment (hit feedback) and shuts its eyes.
+    void Blink();
+    bool blinking() const;
+    // Whether the eyes are shut at the moment (blinks and hits).
+    bool eyesClosed() const;
+    // The animator driving the rig (created with it).
+    Animator* animator() const { return animator_.Get(); }
+    // Faces right (direction >= 0) or left by the sign of the object's x scale.
+    void Face(int direction);
+
+    void Awake() override;
+    void Update() override;
+    void BuildWorldMesh(WorldMesh& out, float pixelsPerUnit) override;
+
+private:
+    void SetupAnimator();
+    Ref<Animator> animator_;
+    // Set before the rig woke up (inside a template build): applied in Awake.
+    int pendingState_ = -1;
+    std::string pendingTrigger_;
+    float blinkLeft_ = 0;      // hit flash
+    float eyeShutLeft_ = 0;    // idle eye blink
+    float nextEyeBlink_ = 2.0f;
+    float clock_ = 0;          // scaled seconds for the idle eye blinks
+};
+
+}  // namespace eng

@@ -1,0 +1,48 @@
+// The render step of every frame: clears the frame's draw list, draws the world for each camera,
+// then runs the overlay passes (canvases, then the debug console) in their order.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Camera;
+class Renderer;
+
+class RenderSystem {
+public:
+    // Overlay orders: canvases use their sorting order between these; the console draws last.
+    static constexpr int kCanvasOrderBase = 0;
+    static constexpr int kDebugConsoleOrder = 1 << 30;
+
+    // Makes sure the render step is hooked into the frame (renderers and cameras call it).
+    static void Ensure();
+    // Adds a pass that appends to DrawList::Frame() after the world; lower order runs first,
+    // ties in the order added. `owner` removes it again.
+    static void AddOverlayPass(const void* owner, int order, std::function<void()> fn);
+    static void RemoveOverlayPasses(const void* owner);
+
+    // Builds this frame's draw list now (the Render hook calls it; tests and benchmarks may too).
+    static void BuildFrame();
+    // Colour the backend clears the screen with before drawing the list.
+    static Color clearColor();
+
+    // The renderers the last BuildFrame drew, in drawing order (tests check sorting).
+    static const std::vector<Renderer*>& lastDrawOrder();
+    // Number of world renderers drawn in the last frame.
+    static size_t lastRendererCount();
+
+    // Bookkeeping used by renderers, groups and cameras.
+    static uint64_t NextSeq();
+    static void Register(Renderer* r);
+    static void Unregister(Renderer* r);
+    static void RegisterCamera(Camera* c);
+    static void UnregisterCamera(Camera* c);
+    static const std::vector<Camera*>& cameras();
+};
+
+}  // namespace eng

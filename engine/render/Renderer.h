@@ -1,0 +1,69 @@
+// Base of everything drawn in the world: sorting layer, order in layer, and the draw step.
+//
+// The render system gathers enabled renderers on active objects, sorts them by sorting layer,
+// then order in layer, then creation (a SortingGroup on the object or a parent makes its whole
+// subtree sort as one item at the group's layer and order), and lets each draw through the camera.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/WorldMesh.h"
+
+namespace eng {
+
+class Camera;
+
+// What a renderer needs while drawing for one camera.
+struct RenderContext {
+    DrawList* out = nullptr;
+    const Camera* camera = nullptr;
+    Rect viewport;               // the camera's pixel rect
+    Vec2 cameraPos;              // world x, y at the viewport centre
+    float pixelsPerUnit = 1.0f;  // screen pixels per world unit
+    // World point to screen pixels.
+    Vec2 ToScreen(Vec3 world) const {
+        return {viewport.x + viewport.width * 0.5f + (world.x - cameraPos.x) * pixelsPerUnit,
+                viewport.y + viewport.height * 0.5f + (world.y - cameraPos.y) * pixelsPerUnit};
+    }
+    // Projects a world mesh and appends it to the frame's draw list.
+    void Submit(const WorldMesh& mesh) const;
+};
+
+class Renderer : public Component {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    // Order inside the sorting layer (higher draws later, on top).
+    int sortingOrder = 0;
+    // Layer id (see SortingLayers); set through SetSortingLayerName normally.
+    int sortingLayerID = 0;
+
+    // Name of the sorting layer.
+    const std::string& sortingLayerName() const;
+    // Moves the renderer to a named sorting layer (unknown names fall back to "Default").
+    void SetSortingLayerName(const std::string& name);
+
+    // Called before sorting each frame a camera draws (subclasses sync their sort fields here).
+    virtual void OnWillRender(const Camera& /*camera*/) {}
+    // Draws for one camera; the default builds the world mesh and projects it.
+    virtual void Render(const RenderContext& ctx);
+    // The renderer's triangles in world units (what Render projects; after-images copy it).
+    virtual void BuildWorldMesh(WorldMesh& out, float pixelsPerUnit) { (void)out; (void)pixelsPerUnit; }
+
+    // Whether this renderer draws this frame (default: enabled on an active object).
+    virtual bool ShouldDraw() const { return isActiveAndEnabled(); }
+
+    // Creation order among renderers and sorting groups (ties in the sort).
+    uint64_t renderSeq() const { return seq_; }
+
+private:
+    friend class RenderSystem;
+    uint64_t seq_;
+    size_t registryIndex_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+// Makes an object's renderers and its children's renderers sort together as one item.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+
+class SortingGroup : public Component {
+public:
+    SortingGroup();
+
+    // Order of the whole group inside its layer.
+    int sortingOrder = 0;
+    int sortingLayerID = 0;
+
+    const std::string& sortingLayerName() const;
+    // Moves the group to a named sorting layer (unknown names fall back to "Default").
+    void SetSortingLayerName(const std::string& name);
+    // Creation order (ties in the sort).
+    uint64_t renderSeq() const { return seq_; }
+
+private:
+    uint64_t seq_;
+};
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+Vec2 SpriteRenderer::drawSize() const {
+    if (size.x != 0 || size.y != 0) return size;
+    if (sprite) return sprite->worldSize();
+    return {1, 1};
+}
+
+void SpriteRenderer::GetWorldCorners(Vec3 out[4]) const {
+    Vec2 sz = drawSize();
+    Vec2 pv = sprite ? sprite->pivot : shapePivot;
+    Vec2 mn{-pv.x * sz.x, -pv.y * sz.y};
+    Vec2 q[4] = {mn, {mn.x + sz.x, mn.y}, {mn.x + sz.x, mn.y + sz.y}, {mn.x, mn.y + sz.y}};
+    Mat4 m = transform()->localToWorldMatrix();
+    for (int i = 0; i < 4; ++i) out[i] = m.MultiplyPoint({q[i].x, q[i].y, 0});
+}
+
+void SpriteRenderer::BuildWorldMesh(WorldMesh& out, float /*pixelsPerUnit*/) {
+    if (color.a <= 0) return;
+    Vec2 sz = drawSize();
+    if (sz.x == 0 || sz.y == 0) return;
+    uint32_t first = static_cast<uint32_t>(out.vertices.size());
+    if (sprite && sprite->texture) {
+        Vec2 mn{-sprite->pivot.x * sz.x, -sprite->pivot.y * sz.y};
+        Vec2 mx = mn + sz;
+        Rect uv = sprite->uvRect();
+        float u0 = uv.x, u1 = uv.x + uv.width, vTop = uv.y, vBottom = uv.y + uv.height;
+        DrawVertex bl{{mn.x, mn.y}, {u0, vBottom}, color}, br{{mx.x, mn.y}, {u1, vBottom}, color};
+        DrawVertex tr{{mx.x, mx.y}, {u1, vTop}, color}, tl{{mn.x, mx.y}, {u0, vTop}, color};
+        out.Use(sprite->texture.get());
+        out.vertices.insert(out.vertices.end(), {bl, br, tr, bl, tr, tl});
+    } else if (shape.kind != ShapeKind::None) {
+        Vec2 centre{(0.5f - shapePivot.x) * sz.x, (0.5f - shapePivot.y) * sz.y};
+        out.Use(nullptr);
+        ShapeMesh::Append(out.vertices, shape, centre, sz, color);
+    }
+    out.Close();
+    if (flipX || flipY)
+        for (size_t i = first; i < out.vertices.size(); ++i) {
+            if (flipX) out.vertices[i].pos.x = -out.vertices[i].pos.x;
+            if (flipY) out.vertices[i].pos.y = -out.vertices[i].pos.y;
+        }
+    out.Transform(transform()->localToWorldMatrix(), first);
+}
+
+}  // namespace eng

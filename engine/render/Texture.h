@@ -1,0 +1,60 @@
+// An RGBA image that draw commands can sample; the window backend mirrors it on the GPU.
+//
+// The pixels live in memory (rows from the top, 4 bytes R, G, B, A each), so textures work the
+// same headless. Every change bumps `version()` and grows the dirty rectangle, which the backend
+// uploads before drawing; when a texture goes away the backend is told to free its copy.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+class Texture {
+public:
+    enum class Filter { Nearest, Linear };
+
+    // A new texture of w x h pixels, transparent black unless `rgba` (w*h*4 bytes) is given.
+    static std::shared_ptr<Texture> Create(int width, int height, const uint8_t* rgba = nullptr,
+                                           Filter filter = Filter::Linear);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Filter filter() const { return filter_; }
+    // Unique for the life of the program (backends key their GPU copies by it).
+    uint64_t id() const { return id_; }
+    // Grows on every change of the pixels.
+    uint64_t version() const { return version_; }
+
+    // Copies a w x h block of RGBA pixels (`pitch` bytes per source row) to (x, y) from the top-left.
+    void Update(int x, int y, int w, int h, const uint8_t* rgba, int pitch);
+    // Sets one pixel.
+    void SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    // The pixel data, rows from the top.
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+
+    // Region changed since the backend last took it (x, y, w, h; w == 0 when clean).
+    struct Dirty { int x = 0, y = 0, w = 0, h = 0; };
+    Dirty TakeDirty();
+
+    // A 1 x 1 white texture (flat colour through a textured path).
+    static const std::shared_ptr<Texture>& White();
+    // Called with a texture's id when it is destroyed (the backend frees its copy).
+    static void SetReleaseListener(std::function<void(uint64_t id)> fn);
+
+private:
+    Texture() = default;
+    void MarkDirty(int x, int y, int w, int h);
+    int width_ = 0, height_ = 0;
+    Filter filter_ = Filter::Linear;
+    uint64_t id_ = 0, version_ = 0;
+    std::vector<uint8_t> pixels_;
+    Dirty dirty_;
+};
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+// Triangles in world (or local) units, grouped by texture, before the camera projects them.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
+namespace eng {
+
+class WorldMesh {
+public:
+    struct Batch {
+        const Texture* texture = nullptr;
+        uint32_t first = 0;
+        uint32_t count = 0;
+    };
+    // Positions are world units until projected; colours and uvs pass through.
+    std::vector<DrawVertex> vertices;
+    std::vector<Batch> batches;
+
+    void Clear() {
+        vertices.clear();
+        batches.clear();
+    }
+    // Starts (or continues) a batch with this texture; following vertices belong to it.
+    void Use(const Texture* tex);
+    // Closes the open batch over the vertices added since Use (called by Use and before reading).
+    void Close();
+    // Appends a triangle list drawn with `tex`.
+    void Add(const std::vector<DrawVertex>& verts, const Texture* tex = nullptr);
+    // Maps every position through a matrix (local to world).
+    void Transform(const Mat4& m, uint32_t fromVertex = 0);
+    // Multiplies every vertex colour (tint and fade).
+    void Tint(Color c, uint32_t fromVertex = 0);
+
+private:
+    const Texture* open_ = nullptr;
+    uint32_t openStart_ = 0;
+    bool isOpen_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+// Text placed in the world (enemy words, damage numbers): rich-text colour tags, size in world
+// units, alignment, sorted like any renderer (or through a SortingGroup on its object).
+#pragma once
+
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/TextLayout.h"
+
+namespace eng {
+
+class WorldText : public Renderer {
+public:
+    // The shown text; may hold <color="black">..</color> tags.
+    std::string text;
+    // Line height in world units (before the object's scale).
+    float fontSize = 0.5f;
+    Color color = Color::White();
+    TextAlign alignment = TextAlign::Center;
+    TextVAlign verticalAlignment = TextVAlign::Middle;
+    bool bold = true;
+    bool richText = true;
+    // Wrap width in world units (0: one line per explicit line break).
+    float maxWidth = 0;
+
+    // Text property in the game's words.
+    const std::string& Text() const { return text; }
+    void SetText(const std::string& t) { text = t; }
+    // Width of the laid-out text in world units (before the object's scale).
+    float preferredWidth();
+    float preferredHeight();
+
+    void BuildWorldMesh(WorldMesh& out, float pixelsPerUnit) override;
+
+private:
+    void Layout(float pixelSize);
+    TextLayout layout_;
+    float layoutPixelSize_ = 0;
+};
+
+}  // namespace eng

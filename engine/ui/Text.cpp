@@ -1,0 +1,89 @@
+#include "engine/ui/Text.h"
+
+#include <vector>
+
+#include "engine/ui/RectTransform.h"
+
+namespace eng {
+namespace {
+
+float AnchorX(TextAlign a) { return a == TextAlign::Left ? 0.0f : (a == TextAlign::Center ? 0.5f : 1.0f); }
+float AnchorY(TextVAlign a) { return a == TextVAlign::Bottom ? 0.0f : (a == TextVAlign::Middle ? 0.5f : 1.0f); }
+
+}  // namespace
+
+TextStyle Text::StyleAt(float pixelSize, float maxWidth) const {
+    TextStyle s;
+    s.pixelSize = pixelSize;
+    // Alpha is applied as a tint at draw time, so a fade does not lay the text out again.
+    s.color = color.WithAlpha(1.0f);
+    s.align = alignment;
+    s.valign = verticalAlignment;
+    s.bold = bold;
+    s.richText = richText;
+    s.maxWidth = maxWidth;
+    s.lineSpacing = lineSpacing;
+    return s;
+}
+
+float Text::preferredWidth() {
+    if (!(fontSize > 0) || text.empty()) return 0.0f;
+    measure_.Build(text, StyleAt(fontSize, 0.0f));
+    return measure_.preferredWidth();
+}
+
+float Text::preferredHeight() {
+    if (!(fontSize > 0) || text.empty()) return 0.0f;
+    float wrap = 0.0f;
+    if (wordWrap)
+        if (RectTransform* rt = rectTransform()) wrap = rt->rect().width;
+    measure_.Build(text, StyleAt(fontSize, wrap > 0 ? wrap : 0.0f));
+    return measure_.preferredHeight();
+}
+
+void Text::Populate(const UIDrawContext& ctx) {
+    RectTransform* rt = rectTransform();
+    if (!rt || !ctx.out || text.empty() || !(fontSize > 0) || !(ctx.pixelScale > 0)) return;
+    float alpha = color.a * ctx.tint.a;
+    if (alpha <= 0) return;
+    Rect r = rt->rect();
+    // Lay out at the on-screen size so glyphs are rasterised sharp, then map back to local units.
+    float px = fontSize * ctx.pixelScale;
+    float wrap = (wordWrap && r.width > 0) ? r.width * ctx.pixelScale : 0.0f;
+    draw_.Build(text, StyleAt(px, wrap));
+
+    Vec2 anchor{AnchorX(alignment), AnchorY(verticalAlignment)};
+    Vec2 origin{r.x + anchor.x * r.width, r.y + anchor.y * r.height};
+    WorldMesh local;
+    Color tint{ctx.tint.r, ctx.tint.g, ctx.tint.b, alpha};
+    draw_.AppendTriangles(local, 1.0f / ctx.pixelScale, anchor, tint);
+    local.Close();
+    if (local.vertices.empty()) return;
+
+    std::vector<DrawVertex> out;
+    auto emit = [&](Vec2 offset, const Color* flat) {
+        for (const WorldMesh::Batch& b : local.batches) {
+            if (b.count == 0) continue;
+            out.clear();
+            out.reserve(b.count);
+            for (uint32_t i = b.first; i < b.first + b.count; ++i) {
+                DrawVertex w = local.vertices[i];
+                Vec2 p = w.pos;
+                w.pos = ctx.ToScreen(origin + offset + p);
+                if (flat) w.color = Color{flat->r, flat->g, flat->b, flat->a * w.color.a};
+                out.push_back(w);
+            }
+            ctx.out->AddTriangles(out.data(), static_cast<uint32_t>(out.size()), b.texture);
+        }
+    };
+    // Vertex alpha already carries the fade, so shadow and outline fade with the text.
+    if (shadow) emit(shadowOffset, &shadowColor);
+    if (outlineWidth > 0) {
+        const float d = outlineWidth, e = outlineWidth * 0.7071f;
+        const Vec2 dirs[8] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}, {e, e}, {-e, e}, {e, -e}, {-e, -e}};
+        for (Vec2 o : dirs) emit(o, &outlineColor);
+    }
+    emit({0, 0}, nullptr);
+}
+
+}  // namespace eng

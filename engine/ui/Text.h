@@ -1,0 +1,49 @@
+// UI text: UTF-8 with <color="black">..</color> tags, a size in canvas units, alignment inside
+// its rectangle, optional word wrap, and an outline or a drop shadow for legibility over play.
+#pragma once
+
+#include <string>
+
+#include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+class Text : public Graphic {
+public:
+    // The shown text; may hold colour tags when richText is on.
+    std::string text;
+    // Em size in canvas units.
+    float fontSize = 36.0f;
+    TextAlign alignment = TextAlign::Left;
+    TextVAlign verticalAlignment = TextVAlign::Top;
+    bool bold = false;
+    bool richText = true;
+    // Breaks lines at spaces to fit the rectangle's width.
+    bool wordWrap = false;
+    float lineSpacing = 1.0f;
+    // Outline around the glyphs, in canvas units (0: none).
+    float outlineWidth = 0.0f;
+    Color outlineColor = Color::Black();
+    // Drop shadow drawn under the text, offset in canvas units.
+    bool shadow = false;
+    Vec2 shadowOffset{2.0f, -2.0f};
+    Color shadowColor{0, 0, 0, 0.5f};
+
+    // Replaces the shown text.
+    void SetText(const std::string& t) { text = t; }
+    // Width of the widest line as laid out, in canvas units; tags take no room.
+    float preferredWidth();
+    // Height of all lines (wrapped to the rectangle's width when wordWrap is on), in canvas units.
+    float preferredHeight();
+
+    void Populate(const UIDrawContext& ctx) override;
+
+private:
+    TextStyle StyleAt(float pixelSize, float maxWidth) const;
+    TextLayout measure_;
+    TextLayout draw_;
+};
+
+}  // namespace eng

@@ -1,0 +1,352 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/backend/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace eng {
+namespace {
+
+struct Press {
+    int finger = 0;
+    Ref<Selectable> target;
+    Vec2 pos;
+};
+
+struct State {
+    std::vector<Ref<Canvas>> canvases;
+    std::vector<Ref<Selectable>> selectables;
+    std::vector<Press> presses;
+    size_t lastGraphicCount = 0;
+    bool hooked = false;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+// One graphic of a canvas batch, placed on the screen.
+struct Item {
+    Graphic* graphic = nullptr;
+    Mat4 localToScreen;
+    float alpha = 1.0f;
+    bool blocksRaycasts = true;
+};
+
+void ApplyGroup(const CanvasGroup* g, float& alpha, bool& blocks) {
+    if (g->ignoreParentGroups) {
+        alpha = g->alpha;
+        blocks = g->blocksRaycasts;
+    } else {
+        alpha *= g->alpha;
+        blocks = blocks && g->blocksRaycasts;
+    }
+}
+
+void Visit(Transform* t, const Mat4& world, const Mat4& toScreen, float alpha, bool blocks, bool batchRoot,
+           std::vector<Item>& out) {
+    GameObject* go = t->gameObject();
+    if (!go || go->IsDestroyed() || !go->activeSelf()) return;
+    // One pass over the components: this runs for every UI object several times a frame.
+    size_t firstGraphic = out.size();
+    Mat4 screen = toScreen * world;
+    for (const auto& comp : go->components()) {
+        Component* c = comp.get();
+        if (c->IsDestroyed()) continue;
+        if (!batchRoot)
+            if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+                // A switched-off canvas hides what it holds; an overriding one draws as its own batch.
+                if (!canvas->enabled() || canvas->overrideSorting) {
+                    out.resize(firstGraphic);
+                    return;
+                }
+                continue;
+            }
+        if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+            if (g->enabled()) ApplyGroup(g, alpha, blocks);
+            continue;
+        }
+        if (auto* g = dynamic_cast<Graphic*>(c))
+            if (g->enabled()) out.push_back({g, screen, 1.0f, true});
+    }
+    for (size_t i = firstGraphic; i < out.size(); ++i) {
+        out[i].alpha = alpha;
+        out[i].blocksRaycasts = blocks;
+    }
+    for (Transform* ch : t->children()) {
+        Mat4 childWorld = world * Mat4::TRS(ch->localPosition(), ch->localRotation(), ch->localScale());
+        Visit(ch, childWorld, toScreen, alpha, blocks, false, out);
+    }
+}
+
+// The graphics of one batch in drawing order; false when the canvas cannot be placed on screen.
+bool CollectBatch(Canvas* c, std::vector<Item>& out) {
+    Mat4 toScreen;
+    if (!c->WorldToScreenMatrix(toScreen)) return false;
+    float alpha = 1.0f;
+    bool blocks = true;
+    // A canvas sorting on its own still fades and blocks with the groups above it.
+    for (Transform* p = c->transform()->parent(); p; p = p->parent()) {
+        bool stop = false;
+        for (CanvasGroup* g : p->gameObject()->GetComponents<CanvasGroup>()) {
+            if (!g->enabled()) continue;
+            alpha *= g->alpha;
+            blocks = blocks && g->blocksRaycasts;
+            stop = stop || g->ignoreParentGroups;
+        }
+        if (stop) break;
+    }
+    Visit(c->transform(), c->transform()->localToWorldMatrix(), toScreen, alpha, blocks, true, out);
+    return true;
+}
+
+float PixelScale(const Mat4& m) {
+    float sx = std::sqrt(m.m[0] * m.m[0] + m.m[1] * m.m[1]);
+    float sy = std::sqrt(m.m[4] * m.m[4] + m.m[5] * m.m[5]);
+    return std::sqrt(sx * sy);
+}
+
+bool ScreenQuad(const Item& it, Vec2 q[4]) {
+    RectTransform* rt = it.graphic->rectTransform();
+    if (!rt) return false;
+    Vec3 c[4];
+    rt->GetLocalCorners(c);
+    for (int i = 0; i < 4; ++i) q[i] = it.localToScreen.MultiplyPoint(c[i]).xy();
+    return true;
+}
+
+// Camera and world-space canvases only take taps inside their camera's viewport.
+bool BatchCanTake(Canvas* c, Vec2 p) {
+    Canvas* root = c->rootCanvas();
+    if (root->renderMode == RenderMode::ScreenSpaceOverlay) return true;
+    Camera* cam = root->EffectiveCamera();
+    return !cam || cam->pixelRect().Contains(p);
+}
+
+std::vector<Graphic*> Raycast(Vec2 p, bool firstOnly) {
+    UISystem::UpdateCanvases();
+    std::vector<Graphic*> hits;
+    std::vector<Canvas*> batches = UISystem::CanvasesInDrawOrder();
+    std::vector<Item> items;
+    for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
+        if (!BatchCanTake(*b, p)) continue;
+        items.clear();
+        if (!CollectBatch(*b, items)) continue;
+        for (auto it = items.rbegin(); it != items.rend(); ++it) {
+            if (!it->blocksRaycasts || !it->graphic->raycastTarget) continue;
+            Vec2 q[4];
+            if (!ScreenQuad(*it, q) || !RectTransform::QuadContains(q, p)) continue;
+            hits.push_back(it->graphic);
+            if (firstOnly) return hits;
+        }
+    }
+    return hits;
+}
+
+Color StateColor(const Selectable& s) {
+    const ColorBlock& cb = s.colors;
+    Color c = cb.normalColor;
+    switch (s.currentState()) {
+        case Selectable::SelectionState::Normal: c = cb.normalColor; break;
+        case Selectable::SelectionState::Highlighted: c = cb.highlightedColor; break;
+        case Selectable::SelectionState::Pressed: c = cb.pressedColor; break;
+        case Selectable::SelectionState::Disabled: c = cb.disabledColor; break;
+    }
+    float k = cb.colorMultiplier;
+    return {c.r * k, c.g * k, c.b * k, c.a * k};
+}
+
+void Release(int finger, Vec2 pos) {
+    auto& presses = S().presses;
+    auto it = std::find_if(presses.begin(), presses.end(), [&](const Press& p) { return p.finger == finger; });
+    if (it == presses.end()) return;
+    Ref<Selectable> target = it->target;
+    presses.erase(it);
+    Selectable* s = target.Get();
+    if (!s || UISystem::SelectableAt(pos) != s) return;
+    try {
+        s->OnPointerClick();
+    } catch (...) {
+        World::ReportException(s, "onClick", std::current_exception());
+    }
+}
+
+}  // namespace
+
+void UISystem::Ensure() {
+    auto& s = S();
+    if (s.hooked) return;
+    s.hooked = true;
+    // The backend's input step must run before ours in the same phase, so make sure it exists.
+    Engine::backend();
+    World::Get().AddHook(FramePhase::Input, &S(), [] { ProcessPointers(); });
+    RenderSystem::AddOverlayPass(&S(), RenderSystem::kCanvasOrderBase, [] { BuildDrawList(DrawList::Frame()); });
+    World::Get().AddResetListener(&S(), [] {
+        auto& st = S();
+        st.canvases.clear();
+        st.selectables.clear();
+        st.presses.clear();
+        st.lastGraphicCount = 0;
+    });
+}
+
+void UISystem::Register(Canvas* c) {
+    Ensure();
+    auto& v = S().canvases;
+    if (std::find(v.begin(), v.end(), c) == v.end()) v.emplace_back(c);
+}
+
+void UISystem::Unregister(Canvas* c) {
+    std::erase_if(S().canvases, [&](const Ref<Canvas>& r) { return r == c || !r; });
+}
+
+void UISystem::Register(Selectable* s) {
+    Ensure();
+    auto& v = S().selectables;
+    if (std::find(v.begin(), v.end(), s) == v.end()) v.emplace_back(s);
+}
+
+void UISystem::Unregister(Selectable* s) {
+    std::erase_if(S().selectables, [&](const Ref<Selectable>& r) { return r == s || !r; });
+}
+
+std::vector<Canvas*> UISystem::CanvasesInDrawOrder() {
+    struct Key {
+        Canvas* canvas;
+        int overlay;  // overlay canvases draw over camera and world-space ones
+        int order;
+        uint64_t seq;
+    };
+    std::vector<Key> keys;
+    for (auto& r : S().canvases) {
+        Canvas* c = r.Get();
+        if (!c || !c->enabled() || !c->gameObject()->activeInHierarchy() || !c->drawsOnItsOwn()) continue;
+        keys.push_back({c, c->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0, c->sortingOrder,
+                        c->canvasSeq()});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.overlay != b.overlay) return a.overlay < b.overlay;
+        if (a.order != b.order) return a.order < b.order;
+        return a.seq < b.seq;
+    });
+    std::vector<Canvas*> out;
+    out.reserve(keys.size());
+    for (const Key& k : keys) out.push_back(k.canvas);
+    return out;
+}
+
+void UISystem::UpdateCanvases() {
+    for (auto& r : S().canvases)
+        if (Canvas* c = r.Get(); c && c->enabled() && c->gameObject()->activeInHierarchy()) c->UpdateScreenLayout();
+}
+
+Graphic* UISystem::RaycastTopmost(Vec2 screenPos) {
+    auto hits = Raycast(screenPos, true);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+std::vector<Graphic*> UISystem::RaycastAll(Vec2 screenPos) { return Raycast(screenPos, false); }
+
+Selectable* UISystem::SelectableAt(Vec2 screenPos) {
+    Graphic* g = RaycastTopmost(screenPos);
+    if (!g) return nullptr;
+    for (Transform* t = g->transform(); t; t = t->parent()) {
+        for (Selectable* s : t->gameObject()->GetComponents<Selectable>()) {
+            if (!s->isActiveAndEnabled()) continue;
+            // The first control up the chain takes the tap, usable or not.
+            return s->IsInteractable() ? s : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+void UISystem::ProcessPointers() {
+    auto& st = S();
+    if (st.canvases.empty() && st.presses.empty()) return;
+    UpdateCanvases();
+    std::vector<int> seen;
+    int n = Input::touchCount();
+    for (int i = 0; i < n; ++i) {
+        Touch t = Input::GetTouch(i);
+        seen.push_back(t.fingerId);
+        auto it = std::find_if(st.presses.begin(), st.presses.end(), [&](const Press& p) { return p.finger == t.fingerId; });
+        switch (t.phase) {
+            case TouchPhase::Began: {
+                Press p{t.fingerId, SelectableAt(t.position), t.position};
+                if (it != st.presses.end())
+                    *it = p;
+                else
+                    st.presses.push_back(p);
+                // A click shorter than a frame arrives as down and up together.
+                if (t.fingerId == 0 && Input::GetMouseButtonUp(0)) Release(0, t.position);
+                break;
+            }
+            case TouchPhase::Ended: Release(t.fingerId, t.position); break;
+            case TouchPhase::Canceled:
+                if (it != st.presses.end()) st.presses.erase(it);
+                break;
+            case TouchPhase::Moved:
+            case TouchPhase::Stationary:
+                if (it != st.presses.end()) it->pos = t.position;
+                break;
+        }
+    }
+    // A finger that vanished without a release cancels its press.
+    std::erase_if(st.presses, [&](const Press& p) { return std::find(seen.begin(), seen.end(), p.finger) == seen.end(); });
+
+    for (auto& r : st.selectables)
+        if (Selectable* s = r.Get()) {
+            s->pressed_ = false;
+            s->hovered_ = false;
+        }
+    for (auto& p : st.presses)
+        if (Selectable* s = p.target.Get()) s->pressed_ = s->pressed_ || SelectableAt(p.pos) == s;
+    if (Selectable* h = SelectableAt(Input::mousePosition())) h->hovered_ = true;
+}
+
+void UISystem::BuildDrawList(DrawList& out) {
+    auto& st = S();
+    st.lastGraphicCount = 0;
+    if (st.canvases.empty()) return;
+    UpdateCanvases();
+    for (auto& r : st.selectables) {
+        Selectable* s = r.Get();
+        if (!s || s->transition != Selectable::Transition::ColorTint) continue;
+        if (Graphic* g = s->tintTarget()) g->SetTint(StateColor(*s));
+    }
+    std::vector<Item> items;
+    for (Canvas* c : CanvasesInDrawOrder()) {
+        items.clear();
+        if (!CollectBatch(c, items)) continue;
+        for (const Item& it : items) {
+            UIDrawContext ctx;
+            ctx.out = &out;
+            ctx.localToScreen = it.localToScreen;
+            ctx.pixelScale = PixelScale(it.localToScreen);
+            Color t = it.graphic->tint();
+            ctx.tint = {t.r, t.g, t.b, t.a * it.alpha};
+            try {
+                it.graphic->Populate(ctx);
+            } catch (...) {
+                World::ReportException(it.graphic, "draw", std::current_exception());
+            }
+            ++st.lastGraphicCount;
+        }
+    }
+}
+
+size_t UISystem::lastGraphicCount() { return S().lastGraphicCount; }
+
+}  // namespace eng

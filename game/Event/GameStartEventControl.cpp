@@ -1,0 +1,9 @@
+#include "Event/GameStartEventControl.h"
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+void GameStartEventControl::EventStart() { eng::Log("GameStartEventControl.EventStart"); }
+
+}  // namespace game

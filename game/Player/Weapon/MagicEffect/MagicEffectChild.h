@@ -1,0 +1,21 @@
+// A part that sits on a child object of a magic effect and reaches the effect's weapon through it.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace game {
+
+class MagicEffectBase;
+class WeaponBase;
+
+class MagicEffectChild : public eng::Component {
+public:
+    // The effect this part belongs to (set on the template).
+    eng::Ref<MagicEffectBase> parentEffect;
+
+    // The weapon of the parent effect, or null when the parent is gone.
+    WeaponBase* weapon() const;
+};
+
+}  // namespace game

@@ -1,0 +1,131 @@
+#include "Player/Weapon/WeaponBullet.h"
+
+#include "Enemy/EnemyBase.h"
+#include "Player/Weapon/MagicEffect/MagicEffectBullet.h"
+#include "core/EvolutionItem.h"
+#include "core/EvolutionTree.h"
+#include "core/LevelUpItem.h"
+#include "core/SimpleMath.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+void WeaponBullet::Attack(eng::Vec3 origin, EnemyBase* enemy) {
+    if (!enemy) return;
+    StartCoroutine(BulletOut(origin, enemy->Position()));
+}
+
+void WeaponBullet::FanLayout(float aim, float spread, int32_t n, float& start, float& step) {
+    step = n > 0 ? spread / static_cast<float>(n) : 0.0f;
+    // The fan starts at aim - (step - n / 2), in whole degrees of the integer half; it is not centred.
+    start = aim - (step - static_cast<float>(n / 2));
+}
+
+MagicEffectBullet* WeaponBullet::CreateBullet() {
+    eng::GameObject* clone = eng::Templates::Instantiate(magicEffect);
+    if (!clone) return nullptr;
+    auto* bullet = clone->GetComponent<MagicEffectBullet>();
+    if (!bullet) {
+        eng::LogError("{}: bullet template \"{}\" carries no bullet", name(), magicEffect);
+        eng::Destroy(clone);
+        return nullptr;
+    }
+    bullet->weapon = this;
+    return bullet;
+}
+
+eng::Routine WeaponBullet::BulletOut(eng::Vec3 origin, eng::Vec3 target) {
+    if (bulletType == BulletType::Shotgun || bulletType == BulletType::Double) {
+        float aim = SimpleMath::GetAimAngleForTop(origin, target);
+        float start = 0, step = 0;
+        FanLayout(aim, spread, multiLaunchCount, start, step);
+        for (int32_t i = 0; i < multiLaunchCount; ++i) {
+            if (MagicEffectBullet* bullet = CreateBullet()) {
+                int32_t k = eng::Random::Range(0, multiLaunchCount);
+                bullet->StartAttackSpread(origin, start + step * static_cast<float>(k));
+                bullet->SetBulletType(bulletType);
+                bullet->SetBulletID(i);
+                if (bulletType == BulletType::Double) bullet->SetChainMax(chain);
+            }
+            co_await eng::WaitForSeconds(attackInterval * 0.5f);
+        }
+    } else {
+        for (int32_t i = 0; i < multiLaunchCount; ++i) {
+            if (MagicEffectBullet* bullet = CreateBullet()) {
+                bullet->StartAttack(origin, target);
+                bullet->SetBulletType(bulletType);
+                bullet->SetBulletID(i);
+                if (bulletType == BulletType::Ricochet) bullet->SetChainMax(chain);
+            }
+            co_await eng::WaitForSeconds(attackInterval);
+        }
+    }
+}
+
+void WeaponBullet::Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) {
+    WeaponBase::Upgrade(data1, data2);
+    switch (data1.upgradeType) {
+        case LevelUpUpgradeType::killCount:
+        case LevelUpUpgradeType::damage:
+            break;
+        case LevelUpUpgradeType::criticalChance:
+            criticalChance += data1.upgradeParamater;
+            break;
+        default:
+            eng::LogError("エラーアイテム");
+            break;
+    }
+    switch (data2.upgradeType) {
+        case LevelUpUpgradeType::none:
+            break;
+        case LevelUpUpgradeType::criticalDamage:
+            criticalDamage = criticalDamage * (1 + data2.upgradeParamater);
+            break;
+        default:
+            eng::LogError("エラーアイテム");
+            break;
+    }
+}
+
+void WeaponBullet::EvolutionComplete(const EvolutionData& data) {
+    WeaponBase::EvolutionComplete(data);
+    if (!data.evoItem) return;
+    for (const EvolutionItemUpgradeData& u : data.evoItem->upgradeData) {
+        switch (u.Type) {
+            case EvolutionUpgradeType::extension:
+                if (u.Paramater == 1) {
+                    if (bulletType == BulletType::Normal) bulletType = BulletType::Ricochet;
+                    else if (bulletType == BulletType::Shotgun) bulletType = BulletType::Double;
+                    chain = kFirstChain;
+                } else if (u.Paramater == 2) {
+                    chain = kLongChain;
+                } else if (u.Paramater == 10) {
+                    if (bulletType == BulletType::Normal) bulletType = BulletType::Shotgun;
+                    else if (bulletType == BulletType::Ricochet) bulletType = BulletType::Double;
+                }
+                break;
+            case EvolutionUpgradeType::damage:
+                DamageDataUpgrade(u.ElementType, u.Paramater);
+                break;
+            case EvolutionUpgradeType::chance:
+                AddEffectUpgrade(u.AddEffectType, u.AddEffect, u.Paramater);
+                break;
+            case EvolutionUpgradeType::range:
+                spread = spread * (1 + u.Paramater / 100.0f);
+                break;
+            case EvolutionUpgradeType::attackCount:
+                multiLaunchCount = SaturatingAdd(multiLaunchCount, u.Paramater);
+                break;
+            case EvolutionUpgradeType::none:
+            case EvolutionUpgradeType::speed:
+            case EvolutionUpgradeType::duration:
+                break;
+        }
+    }
+}
+
+}  // namespace game

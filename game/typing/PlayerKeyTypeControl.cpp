@@ -1,0 +1,109 @@
+#include "typing/PlayerKeyTypeControl.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "typing/InputWordControl.h"
+#include "typing/TextUnits.h"
+
+namespace game {
+
+void PlayerKeyTypeControl::Awake() { SingletonAwake(); }
+
+void PlayerKeyTypeControl::OnDestroy() { SingletonOnDestroy(); }
+
+eng::KeyboardSettings PlayerKeyTypeControl::OpenSettings() {
+    eng::KeyboardSettings s;
+    s.text = "";
+    s.keyboardType = 0;
+    s.autocorrection = false;
+    s.multiline = false;
+    s.secure = false;
+    s.alert = false;
+    s.placeholder = "";
+    s.characterLimit = 0;
+    return s;
+}
+
+void PlayerKeyTypeControl::Start() {
+    keyboard = eng::TouchScreenKeyboard::Open(OpenSettings());
+    eng::TouchScreenKeyboard::SetHideInput(true);
+    isOpened = true;
+    checkTargetList.clear();
+    // The keyboard exists from now on but stays hidden until play begins.
+    KeyboardClose();
+}
+
+void PlayerKeyTypeControl::Update() {
+    if (!keyboard || !isOpened) return;
+    if (!keyboard->text().empty()) {
+        if (IsOnlyAlphanumeric(keyboard->text())) {
+            InputForTarget(keyboard->text());
+            keyboard->SetText("");
+        }
+        // A rejected single character may stay; once a second one joins it both are dropped.
+        if (TextUnits::Length(keyboard->text()) >= 2) keyboard->SetText("");
+    }
+    if (keyboard->status() != eng::TouchScreenKeyboard::Status::Visible)
+        keyboard = eng::TouchScreenKeyboard::Open(OpenSettings());
+}
+
+void PlayerKeyTypeControl::KeyboardOpen() {
+    if (!keyboard) return;
+    keyboard->SetActive(true);
+    isOpened = true;
+    if (ChangeDispCollback.HasSubscribers()) ChangeDispCollback.Invoke();
+}
+
+void PlayerKeyTypeControl::KeyboardClose() {
+    if (!keyboard) return;
+    keyboard->SetActive(false);
+    isOpened = false;
+    if (ChangeDispCollback.HasSubscribers()) ChangeDispCollback.Invoke();
+}
+
+void PlayerKeyTypeControl::AddCheckTarget(eng::GameObject* target) { checkTargetList.emplace_back(target); }
+
+void PlayerKeyTypeControl::RemoveCheckTarget(eng::GameObject* target) {
+    // A destroyed entry that was never removed may share its address with a newer object once
+    // its memory is reused; a live entry for that address is the registration meant. The target
+    // itself is never dereferenced, since callers may hold a destroyed one.
+    auto same = [target](const eng::Ref<eng::GameObject>& e) { return e.Unchecked() == target; };
+    auto it = std::find_if(checkTargetList.begin(), checkTargetList.end(),
+                           [&](const eng::Ref<eng::GameObject>& e) { return same(e) && e.Get() == target; });
+    if (it == checkTargetList.end()) it = std::find_if(checkTargetList.begin(), checkTargetList.end(), same);
+    if (it != checkTargetList.end()) checkTargetList.erase(it);
+}
+
+bool PlayerKeyTypeControl::IsOnlyAlphanumeric(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text) {
+        bool digit = c >= '0' && c <= '9';
+        bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!digit && !letter) return false;
+    }
+    return true;
+}
+
+float PlayerKeyTypeControl::Height() const {
+    const eng::Camera* cam = eng::Camera::main();
+    if (!cam) return 0.0f;
+    return static_cast<float>(eng::Input::screenHeight()) - cam->pixelRect().height;
+}
+
+void PlayerKeyTypeControl::InputForTarget(const std::string& text) {
+    if (text.empty()) return;
+    // Only ASCII gets this far, so the first byte is the first character.
+    const char16_t chara = static_cast<char16_t>(static_cast<unsigned char>(text[0]));
+    // Targets may register or unregister while the character is handed out; walk a copy.
+    const std::vector<eng::Ref<eng::GameObject>> targets = checkTargetList;
+    for (const auto& entry : targets) {
+        eng::GameObject* go = entry.Get();
+        if (!go) continue;
+        InputWordControl* word = go->GetComponent<InputWordControl>();
+        if (!eng::IsAlive(word) || !eng::IsAlive(word->gameObject())) continue;
+        word->SetChara(chara);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+// The software keyboard for the whole run: reads one typed character per frame and offers it to
+// every registered typing target.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/SceneSingleton.h"
+#include "engine/core/Action.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+
+namespace game {
+
+class PlayerKeyTypeControl : public SceneSingleton<PlayerKeyTypeControl> {
+public:
+    // Invoked after every KeyboardOpen and KeyboardClose.
+    eng::Action<> ChangeDispCollback;
+
+    // Registers a duplicate-free manager (a duplicate removes its own object).
+    void Awake() override;
+    // Creates the keyboard, hidden, and empties the registry.
+    void Start() override;
+    // Hands the typed character to the targets and reopens a keyboard the system dismissed.
+    void Update() override;
+    // Forgets the registered manager when it is this one.
+    void OnDestroy() override;
+
+    // Shows the keyboard and starts reading it (nothing before the keyboard exists).
+    void KeyboardOpen();
+    // Hides the keyboard and stops reading it (nothing before the keyboard exists).
+    void KeyboardClose();
+    // Adds a typing target; the same object may be added more than once.
+    void AddCheckTarget(eng::GameObject* target);
+    // Removes the first registration of this object; unknown objects are ignored.
+    void RemoveCheckTarget(eng::GameObject* target);
+
+    // Whether a text is non-empty and made only of ASCII letters and digits.
+    static bool IsOnlyAlphanumeric(const std::string& text);
+    // The settings every keyboard of the run opens with.
+    static eng::KeyboardSettings OpenSettings();
+
+    // Whether the keyboard is treated as open.
+    bool IsKeyboardOpen() const { return isOpened; }
+    // Screen height in pixels not covered by the main camera's view.
+    float Height() const;
+
+    // The keyboard handle (null before the first frame).
+    const std::shared_ptr<eng::TouchScreenKeyboard>& Keyboard() const { return keyboard; }
+    // The registered targets in registration order, destroyed ones included.
+    const std::vector<eng::Ref<eng::GameObject>>& CheckTargets() const { return checkTargetList; }
+
+private:
+    // Offers the first character of an accepted text to every target.
+    void InputForTarget(const std::string& text);
+
+    std::shared_ptr<eng::TouchScreenKeyboard> keyboard;
+    bool isOpened = false;
+    std::vector<eng::Ref<eng::GameObject>> checkTargetList;
+};
+
+}  // namespace game

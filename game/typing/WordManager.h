@@ -1,0 +1,48 @@
+// The game's English vocabulary: loads the word list once and hands out a random word by level.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/SceneSingleton.h"
+
+namespace game {
+
+class WordManager : public SceneSingleton<WordManager> {
+public:
+    // The words sorted by length, each list in the order the words stand in the word list.
+    struct WordData {
+        std::vector<std::string> letter3Word;
+        std::vector<std::string> letter4Word;
+        std::vector<std::string> letter5Word;
+        std::vector<std::string> letter6Word;
+        std::vector<std::string> letter7Word;
+        std::vector<std::string> letter8Word;
+    };
+
+    // Name of the text resource the words come from.
+    static constexpr const char* kWordListResource = "english_wordlist";
+
+    // Loads the word list (a duplicate manager removes its own object instead).
+    void Awake() override;
+    // Forgets the registered manager when it is this one.
+    void OnDestroy() override;
+
+    // A random word for a target of this word level; empty when no word of the chosen length exists.
+    std::string GetWord(int32_t wordLevel);
+
+    // Sorts the words of a word-list text (lines of comma-separated words) into `out` by length.
+    static void ReadWordList(const std::string& text, WordData& out);
+
+    // The loaded lists.
+    const WordData& GetWordData() const { return wordData; }
+
+private:
+    // The list for a letter level 1..6 (3..8 letters); any other level gives the three-letter list.
+    std::vector<std::string>& GetWordToLetterLevel(int32_t letterLevel);
+
+    WordData wordData;
+};
+
+}  // namespace game

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class SortingTest : public test::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        auto* cam = eng::GameObject::Create("cam");
+        cam->tag = "MainCamera";
+        cam->AddComponent<eng::Camera>();
+    }
+    void TearDown() override {
+        eng::SortingLayers::ResetToDefaults();
+        EngineFixture::TearDown();
+    }
+    eng::SpriteRenderer* Sprite(const std::string& name, const std::string& layer, int order,
+                                eng::Transform* parent = nullptr) {
+        auto* go = eng::GameObject::Create(name);
+        if (parent) go->transform()->SetParent(parent, false);
+        auto* r = go->AddComponent<eng::SpriteRenderer>();
+        r->SetSortingLayerName(layer);
+        r->sortingOrder = order;
+        return r;
+    }
+    std::vector<std::string> DrawOrder() {
+        eng::RenderSystem::BuildFrame();
+        std::vector<std::string> names;
+        for (auto* r : eng::RenderSystem::lastDrawOrder()) names.push_back(r->name());
+        return names;
+    }
+};
+
+TEST_F(SortingTest, LayerThenOrderThenCreation) {
+    Sprite("effect0", "Effect", 0);
+    Sprite("enemy5", "Enemy", 5);
+    Sprite("enemy-3", "Enemy", -3);
+    Sprite("bg100", "Background", 100);
+    Sprite("enemy5b", "Enemy", 5);
+    Sprite("default0", "Default", 0);
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"bg100", "default0", "enemy-3", "enemy5", "enemy5b", "effect0"}));
+}
+
+TEST_F(SortingTest, LayerOrderIsConfigurable) {
+    Sprite("player", "Player", 0);
+    Sprite("enemy", "Enemy", 0);
+    eng::SortingLayers::Set({"Background", "Player", "Default", "Enemy"});
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"player", "enemy"}));
+    EXPECT_EQ(eng::SortingLayers::names().front(), "Background");
+}
+
+TEST_F(SortingTest, UnknownLayerFallsBackToDefaultWithWarning) {
+    auto* r = Sprite("x", "NoSuchLayer", 0);
+    EXPECT_EQ(r->sortingLayerName(), "Default");
+    EXPECT_TRUE(eng::logging::CapturedContains("NoSuchLayer", eng::LogLevel::Warning));
+}
+
+TEST_F(SortingTest, SortingGroupKeepsChildrenTogether) {
+    // A word: its text and plate sort as one item at the group's order, whatever their own orders.
+    auto* word = eng::GameObject::Create("word");
+    auto* group = word->AddComponent<eng::SortingGroup>();
+    group->SetSortingLayerName("Enemy");
+    group->sortingOrder = 2;
+    Sprite("plate", "Default", -50, word->transform());
+    Sprite("text", "Default", 50, word->transform());
+    Sprite("enemy1", "Enemy", 1);
+    Sprite("enemy3", "Enemy", 3);
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"enemy1", "plate", "text", "enemy3"}));
+
+    // Dimming a word moves the whole group below the others.
+    group->sortingOrder = -10;
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"plate", "text", "enemy1", "enemy3"}));
+}
+
+TEST_F(SortingTest, InactiveAndDisabledRenderersAreNotDrawn) {
+    auto* a = Sprite("a", "Default", 0);
+    auto* b = Sprite("b", "Default", 1);
+    Sprite("c", "Default", 2);
+    a->SetEnabled(false);
+    b->gameObject()->SetActive(false);
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"c"}));
+    eng::Destroy(a->gameObject());
+    Frames(1);
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"c"}));
+}
+
+TEST_F(SortingTest, OverlayPassesRunAfterTheWorldInOrder) {
+    std::vector<std::string> log;
+    size_t worldCommands = 0;
+    int owner = 0;
+    struct Guard {
+        int* o;
+        ~Guard() { eng::RenderSystem::RemoveOverlayPasses(o); }
+    } guard{&owner};
+    eng::RenderSystem::AddOverlayPass(&owner, eng::RenderSystem::kDebugConsoleOrder, [&] { log.push_back("console"); });
+    eng::RenderSystem::AddOverlayPass(&owner, 5, [&] { log.push_back("canvas5"); });
+    eng::RenderSystem::AddOverlayPass(&owner, -1, [&] {
+        log.push_back("canvas-1");
+        worldCommands = eng::DrawList::Frame().commands.size();
+    });
+    Sprite("s", "Default", 0);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"canvas-1", "canvas5", "console"}));
+    // The world was already in the list when the first pass ran.
+    EXPECT_GT(worldCommands, 0u);
+    eng::RenderSystem::RemoveOverlayPasses(&owner);
+    log.clear();
+    Frames(1);
+    EXPECT_TRUE(log.empty());
+}
+
+}  // namespace

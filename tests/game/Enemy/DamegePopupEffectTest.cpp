@@ -1,0 +1,87 @@
+#include "Enemy/DamegePopupEffect.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "EnemyTestSupport.h"
+#include "engine/core/Templates.h"
+#include "engine/render/WorldText.h"
+
+namespace {
+
+using game::DamegePopupEffect;
+
+class DamagePopupTest : public test::EnemyFixture {
+protected:
+    DamegePopupEffect* Make() {
+        eng::GameObject* go = eng::Templates::Instantiate(game::kDamagePopupTemplate);
+        EXPECT_NE(go, nullptr);
+        return go ? go->GetComponent<DamegePopupEffect>() : nullptr;
+    }
+};
+
+struct PopupCase {
+    const char* name;
+    float damage;
+    bool critical;
+    const char* shown;
+    bool criticalSize;
+};
+
+// The number is the damage truncated towards zero; only critical hits change the size.
+const PopupCase kPopupCases[] = {
+    {"Truncated", 12.7f, false, "12", false},
+    {"CriticalIsLarger", 12.7f, true, "12", true},
+    {"Zero", 0.0f, false, "0", false},
+    {"HugeSaturates", 1e20f, false, "2147483647", false},
+};
+
+void PrintTo(const PopupCase& c, std::ostream* os) { *os << c.name; }
+
+class PopupText : public DamagePopupTest, public ::testing::WithParamInterface<PopupCase> {};
+
+TEST_P(PopupText, ShowsTheWholeDamage) {
+    const PopupCase& c = GetParam();
+    DamegePopupEffect* p = Make();
+    float templateSize = p->GetComponent<eng::WorldText>()->fontSize;
+    p->Execute(c.damage, {0, 0, 0}, c.critical);
+    EXPECT_EQ(p->Text()->text, c.shown);
+    EXPECT_EQ(p->Text()->fontSize, c.criticalSize ? DamegePopupEffect::kCriticalFontSize : templateSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PopupText, ::testing::ValuesIn(kPopupCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DamagePopupTest, RisesOneUnitFadingAndLeavesAfterTheRise) {
+    test::KeyedRandom& random = Script();
+    random.Floats(-1, 1, {0.5f, -0.25f});
+    DamegePopupEffect* p = Make();
+    eng::Ref<DamegePopupEffect> ref = p;
+    p->Execute(3, {1, 2, 0}, false);
+    EXPECT_EQ(p->transform()->position(), (eng::Vec3{1.5f, 3.75f, 0}));
+
+    // The rise takes 1.5 s: 90 frames, counting the first frame after the pop-up appeared.
+    Frames(89);
+    ASSERT_TRUE(ref);
+    EXPECT_NEAR(p->transform()->position().y, 4.75f, 1e-4f);
+    float alpha = p->Text()->color.a;
+    EXPECT_GT(alpha, 0.0f);  // the 2.25 s fade is still under way
+    EXPECT_LT(alpha, 0.5f);
+    Frames(1);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(DamagePopupTest, TwoPopupsDrawTheirOwnOffsets) {
+    test::KeyedRandom& random = Script();
+    random.Floats(-1, 1, {-1, 1, 1, -1});
+    DamegePopupEffect* a = Make();
+    DamegePopupEffect* b = Make();
+    a->Execute(1, {0, 0, 0}, false);
+    b->Execute(1, {0, 0, 0}, false);
+    EXPECT_EQ(a->transform()->position(), (eng::Vec3{-1, 3, 0}));
+    EXPECT_EQ(b->transform()->position(), (eng::Vec3{1, 1, 0}));
+}
+
+}  // namespace
