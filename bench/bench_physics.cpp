@@ -4,6 +4,13 @@
 // and, for the rest, slow drifters and turning blades at 1 unit/s (orbs, mines, fields, traps).
 // Arguments: enemies, effects, percent of the effects that fly fast. Only Physics2D::Step is
 // timed (moving the objects is not).
+//
+// One core of a shared 15-core AMD EPYC VM (RelWithDebInfo, other builds running alongside):
+//   2000/4000/100   11.5 ms   ~39k touching pairs, ~137k candidates, ~20k callbacks per step
+//   2000/4000/33     6.8 ms   ~39k touching, ~107k candidates, ~9.5k callbacks
+//   2000/4000/0      5.0 ms   ~40k touching,  ~94k candidates, ~3.4k callbacks
+//   500/1000/100     0.9 ms   ~2.7k touching,  ~9k candidates, ~1.3k callbacks
+// The cost follows the pair count: 2000 enemies of radius 0.5 cover twice the field's area.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

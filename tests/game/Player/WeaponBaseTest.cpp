@@ -159,7 +159,7 @@ TEST_F(WeaponBaseTest, TheWordConditionTestsExactCharacters) {
         {C::startwith, {'a'}, "apple", true, 1},
         {C::startwith, {'a'}, "Apple", false, 0},
         {C::startwith, {'a'}, "banana", false, 3},
-        {C::startwith, {'x', 'b'}, "banana", true, 0},
+        {C::startwith, {'x', 'b'}, "banana", true, 1},
         {C::startwith, {}, "apple", false, 0},
         {C::startwith, {'a'}, "", false, 0},
         {C::include, {'a', 'n'}, "banana", true, 5},
