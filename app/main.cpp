@@ -1,8 +1,12 @@
 // keystorm: the game's executable and its command line.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iostream>
 #include <memory>
+#include <optional>
 
 #include "engine/backend/Engine.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -12,6 +16,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderShowcase.h"
+#include "bot/BotDriver.h"
+#include "core/GameManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "scene/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +36,25 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", screenshot,
                    "Render offscreen-capable frames and write the last one to this PNG (with --frames, default 30)");
     app.add_flag("--showcase", showcase, "Show every character rig and renderer instead of the game");
+    double botCpm = 0;
+    double botMiss = 0;
+    int gameMinutes = 0;
+    std::string report;
+    auto* cpmOpt = app.add_option("--bot-cpm", botCpm,
+                                  "Let the run driver play: it types the word of the live target nearest the player at "
+                                  "this many characters per minute, taps a random usable card on the choice screens and "
+                                  "stops at the result screen")
+                       ->check(CLI::PositiveNumber);
+    app.add_option("--bot-miss", botMiss, "Chance (0..1) that a driver keystroke is a wrong letter")
+        ->check(CLI::Range(0.0, 1.0))
+        ->needs(cpmOpt);
+    app.add_option("--game-minutes", gameMinutes, "Length of a run in minutes (default: the scene's value)")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--report", report,
+                   "With --bot-cpm: write a one-line JSON report at exit to this file ('-' for standard output): "
+                   "outcome, frames, sim_seconds, wall_seconds, result, level, kills, weapons, spawned_by_kind, "
+                   "peak_enemies, peak_effects, mean_frame_ms, worst_frame_ms")
+        ->needs(cpmOpt);
     CLI11_PARSE(app, argc, argv);
 
     if (!assets.empty()) eng::Resources::SetRoot(assets);
@@ -56,8 +82,40 @@ int main(int argc, char** argv) {
     }
     game::RegisterGameScenes();
     eng::RenderShowcase::Register();
+    if (window) eng::AudioSystem::UseMixer(true);
     eng::SceneManager::LoadSceneImmediate(showcase ? eng::RenderShowcase::kSceneName : "GameMain");
-    eng::Engine::Run(frames);
+    if (gameMinutes > 0 && game::GameManager::Existing()) game::GameManager::Instance()->gameTime = gameMinutes;
+
+    if (botCpm > 0) {
+        bot::BotOptions bo;
+        bo.charsPerMinute = botCpm;
+        bo.missChance = botMiss;
+        bo.seed = seed >= 0 ? static_cast<uint64_t>(seed) : 1;
+        bot::BotDriver driver(bo);
+        auto wallStart = std::chrono::steady_clock::now();
+        while (!driver.Finished() && !eng::Engine::quitRequested() && (frames == 0 || driver.frames() < frames)) {
+            driver.BeforeFrame();
+            auto t0 = std::chrono::steady_clock::now();
+            eng::Engine::Step();
+            driver.AfterFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        }
+        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        if (!report.empty()) {
+            std::string line = driver.Report(wall).dump();
+            if (report == "-") {
+                std::cout << line << std::endl;
+            } else {
+                std::ofstream out(report);
+                if (!out) {
+                    std::fprintf(stderr, "Could not write the report %s\n", report.c_str());
+                    return 1;
+                }
+                out << line << "\n";
+            }
+        }
+    } else {
+        eng::Engine::Run(frames);
+    }
     if (!screenshot.empty()) {
         if (!window || !window->SaveScreenshot(screenshot)) {
             std::fprintf(stderr, "Could not write the screenshot %s\n", screenshot.c_str());

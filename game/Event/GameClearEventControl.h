@@ -1,14 +1,10 @@
-// The game-clear result screen of the run, shown by the game manager (screen content still to come).
+// The game-clear result screen: follows the run timer's time over; behaves as every result screen does.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "Event/ResultEventControl.h"
 
 namespace game {
 
-class GameClearEventControl : public eng::Component {
-public:
-    // Starts this screen's event.
-    void EventStart();
-};
+class GameClearEventControl : public ResultEventControl {};
 
 }  // namespace game

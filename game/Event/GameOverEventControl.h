@@ -1,14 +1,10 @@
-// The game-over result screen of the run, shown by the game manager (screen content still to come).
+// The game-over result screen: follows the player's death; behaves as every result screen does.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "Event/ResultEventControl.h"
 
 namespace game {
 
-class GameOverEventControl : public eng::Component {
-public:
-    // Starts this screen's event.
-    void EventStart();
-};
+class GameOverEventControl : public ResultEventControl {};
 
 }  // namespace game

@@ -112,7 +112,9 @@ public:
     eng::Vec3 position() const;
     // Current and maximum health.
     std::pair<int32_t, int32_t> Health() const { return {health, maxHealth}; }
+    // Current health.
     int32_t NowHealth() const { return health; }
+    // Current level (1 at the start).
     int32_t Level() const { return level; }
     // Experience and its requirement, truncated to whole points.
     int32_t Exp() const;
@@ -122,14 +124,17 @@ public:
     float RequiredExpValue() const { return reqiredExp; }
     // The owned weapons in order of creation.
     const std::vector<eng::Ref<WeaponBase>>& WeaponList() const { return weapons; }
+    // Number of owned weapons.
     int32_t WeaponCount() const { return static_cast<int32_t>(weapons.size()); }
     // The owned weapons' icons in list order.
     std::vector<std::string> WeaponIconList() const;
-    // The word counters; writing either refreshes the total.
+    // Killed enemies whose word was typed without a miss; setting it refreshes the total.
     int32_t PerfectInputCount() const { return perfectInputWordCount; }
     void SetPerfectInputCount(int32_t value);
+    // Killed enemies whose word had a miss; setting it refreshes the total.
     int32_t MissInputCount() const { return missInputWordCount; }
     void SetMissInputCount(int32_t value);
+    // Perfect plus missed words.
     int32_t TotalInputCount() const { return totalInputWordCount; }
     // Percent of counted words typed without a miss; 0 with no counted words.
     float Accuracy() const;

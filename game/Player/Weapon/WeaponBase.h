@@ -102,16 +102,22 @@ public:
     bool EvolutionCheck() const;
 
     // ---- properties -------------------------------------------------------------------------
+    // The weapon's kind, display name and icon.
     WeaponType Type() const { return type; }
     const std::string& WeaponName() const { return weaponName; }
     const std::string& Icon() const { return weaponIcon; }
+    // Kills since the last evolution.
     int32_t KillCount() const { return killCount; }
     void SetKillCount(int32_t value) { killCount = value; }
+    // Level-up cards applied to the weapon.
     int32_t UpgradeCount() const { return upgradeCount; }
     void SetUpgradeCount(int32_t value) { upgradeCount = value; }
+    // Evolution steps taken.
     int32_t EvoCount() const { return evoCount; }
+    // Damage dealt in the run.
     float TotalDamage() const { return totalDamage; }
     void SetTotalDamage(float value) { totalDamage = value; }
+    // The weapon's evolution routes (may be empty).
     const std::shared_ptr<::game::EvolutionTree>& EvolutionTree() const { return evolutionTree; }
     // Kills so far and the kills to exceed for the next step (the last step's once all are taken).
     std::pair<int32_t, int32_t> KillInfo() const;

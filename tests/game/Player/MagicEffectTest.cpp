@@ -113,8 +113,8 @@ TEST_F(MagicEffectTest, PiercingEffectsHitEveryEnemyTheyPass) {
     auto* first = Standing({0, 2, 0});
     auto* second = Standing({0, 4, 0});
     Frames(1);
-    test::RecordingRandom& r = Scripted();
-    r.floats = {10, 10, 10};
+    // The spread of a value of 10 is 7 to 13; its draws give 10 here.
+    Script().Floats(7, 13, {10, 10});
     eng::Ref<MagicEffectBase> fireball = Effect<game::MagicEffectFireball>({0, 0, 0}, {0, 10, 0});
     Seconds(1.2);
     EXPECT_TRUE(fireball);

@@ -35,10 +35,14 @@ public:
     void ContactHit(eng::Collider2D* other) override;
 
     // ---- state for the game and the tests ----------------------------------------------------
+    // What the bullet does on a hit.
     BulletType Type() const { return bulletType; }
+    // Index of the bullet within its burst.
     int32_t ID() const { return bulletID; }
+    // Turns made so far and turns allowed.
     int32_t Chain() const { return chain; }
     int32_t ChainMax() const { return chainMax; }
+    // Id of the enemy hit last (-1 before the first hit).
     int32_t TargetEnemyID() const { return targetEnemyID; }
 
 private:
