@@ -205,7 +205,10 @@ TEST_F(WeaponBulletTest, PlainBulletsEndOnTheirFirstHitAndRicochetsWithoutChainF
         SCOPED_TRACE(static_cast<int>(k.type));
         game::EnemyBase* a = Standing({5, 0, 0});
         game::EnemyBase* b = Standing({-5, 0, 0});
+        a->SetEnemyID(1);
+        b->SetEnemyID(2);
         Frames(1);
+        Script().Floats(7, 13, {7, 7, 7, 7});
         eng::Ref<MagicEffectBullet> bullet = Bullet(k.type, 0);
         bullet->ContactHit(HitCollider(a));
         EXPECT_EQ(a->Health(), 1000 - 7);
