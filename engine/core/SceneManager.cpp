@@ -68,6 +68,7 @@ bool SceneManager::LoadPending() { return !S().pending.empty(); }
 void SceneManager::Clear() {
     S().pending.clear();
     S().active.clear();
+    S().loads = 0;
 }
 
 }  // namespace eng

@@ -138,6 +138,8 @@ void Input::Reset() {
     s.pointers.clear();
     s.mouse = {};
     s.multiTouch = true;
+    s.screenW = 1080;
+    s.screenH = 1920;
     s.keyboard.reset();
     s.hideInput = false;
     s.opens = 0;

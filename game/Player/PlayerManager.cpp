@@ -116,7 +116,7 @@ void PlayerManager::PlayEffect(const std::string& effectTemplate) {
 void PlayerManager::EnemyKilled(int32_t getExp) {
     if (isDead) return;
     exp += static_cast<float>(getExp);
-    if (exp >= reqiredExp) LevelUp();
+    if (exp > reqiredExp) LevelUp();
 }
 
 void PlayerManager::LevelUp() {

@@ -237,7 +237,7 @@ TEST_F(LevelupLotteryTest, ScriptedOutOfRangeNumbersStayInsideTheLists) {
 }
 
 TEST_F(LevelupLotteryTest, WritesItsDebugLines) {
-    Script({0, 1, 2});  // one weapon: three new-weapon indices
+    Script({0, 1, 2, 3});  // one weapon: new-weapon indices, the first one owned
     Draw({W::manaBullet});
     EXPECT_TRUE(eng::logging::CapturedContains("<color=red>関数開始</color>", eng::LogLevel::Info));
     EXPECT_TRUE(eng::logging::CapturedContains("所持武器カウント -> 1", eng::LogLevel::Info));

@@ -1,4 +1,4 @@
-// A part that sits on a child object of a magic effect and reaches the effect's weapon through it.
+// A component on a child object of a magic effect that reaches the effect's weapon through it.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -11,7 +11,7 @@ class WeaponBase;
 
 class MagicEffectChild : public eng::Component {
 public:
-    // The effect this part belongs to (set on the template).
+    // The effect this child object belongs to (set on the template).
     eng::Ref<MagicEffectBase> parentEffect;
 
     // The weapon of the parent effect, or null when the parent is gone.
