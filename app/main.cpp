@@ -55,8 +55,12 @@ int main(int argc, char** argv) {
                    "outcome, frames, sim_seconds, wall_seconds, result, level, kills, weapons, spawned_by_kind, "
                    "peak_enemies, peak_effects, mean_frame_ms, worst_frame_ms")
         ->needs(cpmOpt);
+    bool verbose = false;
+    app.add_flag("--verbose", verbose, "Headless: print the game's debug lines as well");
     CLI11_PARSE(app, argc, argv);
 
+    // Headless runs keep the game's chatter (per-hit debug lines) off the console.
+    if (headless && !verbose) eng::logging::SetConsoleLevel(eng::LogLevel::Warning);
     if (!assets.empty()) eng::Resources::SetRoot(assets);
     if (seed >= 0) eng::Random::InitState(static_cast<uint64_t>(seed));
     if (!screenshot.empty() && headless) {

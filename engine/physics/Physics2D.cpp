@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
+#include <cstdio>
 namespace eng {
+struct DbgCounters { long steps=0, adds=0, frees=0, queries=0, hits=0, tests=0, gjk=0, ee=0, xx=0, ex=0; ~DbgCounters(){ if(steps) std::fprintf(stderr,"steps %ld adds %.0f frees %.0f queries %.0f hits %.0f tests %.0f gjk %.0f\n",steps,adds*1.0/steps,frees*1.0/steps,queries*1.0/steps,hits*1.0/steps,tests*1.0/steps,gjk*1.0/steps);} } gDbg;
 namespace {
 
 void* ToUserData(int32_t slot) { return reinterpret_cast<void*>(static_cast<intptr_t>(slot)); }
@@ -169,6 +171,7 @@ void Physics2D::Step() {
     // A handler cannot run a step inside the step that called it.
     if (stepping_) return;
     stepping_ = true;
+    ++gDbg.steps;
     SyncBodies();
     FindNewPairs();
     UpdatePairs();
@@ -225,6 +228,7 @@ void Physics2D::SyncBodies() {
 }
 
 bool Physics2D::QueryCallback(int32_t proxyId) {
+    ++gDbg.hits;
     if (proxyId == queryProxy_) return true;
     // Both re-inserted this step: the pair is found from the one with the larger id.
     if (tree_->WasMoved(proxyId) && proxyId > queryProxy_) return true;
@@ -244,6 +248,7 @@ void Physics2D::FindNewPairs() {
         for (const PairLink& link : links_[i]) stamp_[static_cast<size_t>(link.other)] = nextStamp_;
         queryBody_ = s;
         queryProxy_ = bodies_[i].proxy;
+        ++gDbg.queries;
         tree_->Query(this, hot_[i].fat);
     }
     for (int32_t s : moveBuffer_) tree_->ClearMoved(bodies_[static_cast<size_t>(s)].proxy);
@@ -255,6 +260,7 @@ void Physics2D::FindNewPairs() {
 void Physics2D::AddPair(int32_t s1, int32_t s2) {
     auto i1 = static_cast<size_t>(s1), i2 = static_cast<size_t>(s2);
     if (objects_[i1] == objects_[i2]) return;
+    ++gDbg.adds;
     int32_t pi;
     if (freePair_ >= 0) {
         pi = freePair_;
@@ -287,6 +293,7 @@ void Physics2D::Unlink(int32_t body, int32_t pos) {
 }
 
 void Physics2D::FreePair(int32_t pi) {
+    ++gDbg.frees;
     Pair& p = pairs_[static_cast<size_t>(pi)];
     Unlink(p.a, p.linkA);
     Unlink(p.b, p.linkB);
@@ -303,7 +310,8 @@ const b2Shape* Physics2D::ShapeOf(size_t s) const {
 
 bool Physics2D::ShapesTouch(size_t sa, size_t sb) const {
     // Bounds that miss settle most candidate pairs before the exact test.
-    return b2TestOverlap(hot_[sa].tight, hot_[sb].tight) &&
+    ++gDbg.tests;
+    return b2TestOverlap(hot_[sa].tight, hot_[sb].tight) && ++gDbg.gjk &&
            b2TestOverlap(ShapeOf(sa), 0, ShapeOf(sb), 0, Identity(), Identity());
 }
 

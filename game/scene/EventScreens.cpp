@@ -254,7 +254,9 @@ eng::Animator* BuildResultScreen(ResultEventControl* screen, const ResultLook& l
         float y = 385 - i * 165.0f;
         K::Label(p, std::string(labels[i]) + "Label", labels[i], K::kCentre, {0, y + 44}, {880, 56}, 38, kMuted,
                  TextAlign::Center, true, 0);
-        values[i] = K::Label(p, std::string(labels[i]) + "Value", "", K::kCentre, {0, y - 26}, {900, 84}, 62, kWhite,
+        // The accuracy and the weapon's name with its figure run longest.
+        const float size = (i == 2 || i == 3) ? 52.0f : 62.0f;
+        values[i] = K::Label(p, std::string(labels[i]) + "Value", "", K::kCentre, {0, y - 26}, {900, 84}, size, kWhite,
                              TextAlign::Center, true, 3);
     }
     eng::Button* back = K::Button(p, "ReturnButton", "PLAY AGAIN", K::kCentre, {0, -418}, {560, 124},
