@@ -114,6 +114,10 @@ GameObject* GameObject::CreateWith(const std::string& n) {
     return go;
 }
 
+// Destroys an object with its children, or a single component (see World::Destroy).
+void Destroy(GameObject* go);
+void Destroy(Component* c);
+
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool inc) const { return gameObject_->GetComponentInChildren<T>(inc); }
 template <class T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }

@@ -191,6 +191,9 @@ void World::Destroy(Component* c) {
     hasDestroyed_ = true;
 }
 
+void Destroy(GameObject* go) { World::Get().Destroy(go); }
+void Destroy(Component* c) { World::Get().Destroy(c); }
+
 void World::FlushDestroyed() {
     if (!hasDestroyed_) return;
     hasDestroyed_ = false;

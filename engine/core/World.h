@@ -135,8 +135,6 @@ private:
 };
 
 // Shorthands matching the usual engine vocabulary.
-inline void Destroy(GameObject* go) { World::Get().Destroy(go); }
-inline void Destroy(Component* c) { World::Get().Destroy(c); }
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) { return World::Get().FindObjectOfType<T>(includeInactive); }
 

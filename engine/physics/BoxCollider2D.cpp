@@ -5,7 +5,7 @@
 namespace eng {
 
 WorldShape2D BoxCollider2D::WorldShape() const {
-    Pose p = WorldPose();
+    Pose p = WorldPose(true);
     WorldShape2D s;
     s.kind = WorldShape2D::Kind::Box;
     s.center = p.center;

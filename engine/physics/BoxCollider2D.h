@@ -5,7 +5,7 @@
 
 namespace eng {
 
-class BoxCollider2D : public Collider2D {
+class BoxCollider2D final : public Collider2D {
 public:
     // Width and height in the object's local units; a change takes effect at the next step.
     Vec2 size{1, 1};

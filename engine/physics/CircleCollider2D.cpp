@@ -6,7 +6,7 @@
 namespace eng {
 
 WorldShape2D CircleCollider2D::WorldShape() const {
-    Pose p = WorldPose();
+    Pose p = WorldPose(false);
     WorldShape2D s;
     s.kind = WorldShape2D::Kind::Circle;
     s.center = p.center;

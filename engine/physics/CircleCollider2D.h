@@ -5,7 +5,7 @@
 
 namespace eng {
 
-class CircleCollider2D : public Collider2D {
+class CircleCollider2D final : public Collider2D {
 public:
     // Radius in the object's local units; a change takes effect at the next physics step.
     float radius = 0.5f;

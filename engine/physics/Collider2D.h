@@ -22,10 +22,29 @@ struct WorldShape2D {
 
 class Collider2D : public Component {
 public:
+    static constexpr uint32_t kDefaultCategory = 1;
+    static constexpr uint32_t kAllCategories = 0xFFFFFFFFu;
+
     // Centre of the shape relative to the object's origin, in the object's local space.
     Vec2 offset{};
     // Kept for the templates' data; every contact in this game is a trigger contact.
     bool isTrigger = true;
+    // Collision filter: what kind of collider this is (one bit per kind, as the game assigns
+    // them) and which kinds it meets. Two colliders touch only when each one's mask holds a bit
+    // of the other's category; by default everything meets everything. A change takes effect
+    // at the next step (a touch the new filter forbids then exits).
+    uint32_t categoryBits = kDefaultCategory;
+    uint32_t maskBits = kAllCategories;
+
+    // Sets the category bits and the mask in one go (see categoryBits and maskBits).
+    void SetCollisionFilter(uint32_t category, uint32_t mask) {
+        categoryBits = category;
+        maskBits = mask;
+    }
+    // True when this collider's filter and the other's let the two touch.
+    bool CanMeet(const Collider2D& other) const {
+        return (categoryBits & other.maskBits) != 0 && (other.categoryBits & maskBits) != 0;
+    }
 
     // The shape the next physics step will use, from the current world transform.
     virtual WorldShape2D WorldShape() const = 0;
@@ -42,7 +61,8 @@ protected:
         float angle;
         Vec2 scale;
     };
-    Pose WorldPose() const;
+    // The pose of the shape; the turn is worked out only when asked for (circles need none).
+    Pose WorldPose(bool withAngle) const;
 
 private:
     friend class Physics2D;

@@ -1,15 +1,14 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <exception>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
-#include <cstdio>
 namespace eng {
-struct DbgCounters { long steps=0, adds=0, frees=0, queries=0, hits=0, tests=0, gjk=0, ee=0, xx=0, ex=0; ~DbgCounters(){ if(steps) std::fprintf(stderr,"steps %ld adds %.0f frees %.0f queries %.0f hits %.0f tests %.0f gjk %.0f\n",steps,adds*1.0/steps,frees*1.0/steps,queries*1.0/steps,hits*1.0/steps,tests*1.0/steps,gjk*1.0/steps);} } gDbg;
 namespace {
 
 void* ToUserData(int32_t slot) { return reinterpret_cast<void*>(static_cast<intptr_t>(slot)); }
@@ -30,6 +29,17 @@ const b2Transform& Identity() {
     return xf;
 }
 
+// The move the tree stretches a fat box along. A jump farther than anything flies in one step is
+// a placement (an effect fired again from the player, an enemy spawned): stretching the box
+// along it would make a box across the field that pairs with everything on the way.
+b2Vec2 Predicted(b2Vec2 move) {
+    constexpr float kMaxStepMove = 1.0f;
+    return move.LengthSquared() > kMaxStepMove * kMaxStepMove ? b2Vec2(0, 0) : move;
+}
+
+// The tree of a category: its lowest bit, or the last tree for colliders that are no kind.
+size_t TreeOf(uint32_t category) { return category ? static_cast<size_t>(std::countr_zero(category)) : 32; }
+
 }  // namespace
 
 Physics2D& Physics2D::Get() {
@@ -37,7 +47,7 @@ Physics2D& Physics2D::Get() {
     return p;
 }
 
-Physics2D::Physics2D() : tree_(std::make_unique<b2DynamicTree>()) {}
+Physics2D::Physics2D() = default;
 
 void Physics2D::EnsureHooked() {
     if (hooked_) return;
@@ -50,16 +60,21 @@ void Physics2D::EnsureHooked() {
 
 void Physics2D::Clear() {
     // The world has freed every object by now: forget them without touching them.
-    tree_ = std::make_unique<b2DynamicTree>();
+    for (Delivery* d = delivering_; d; d = d->outer) d->gone = true;
+    for (auto& t : trees_) t.reset();
+    treeCategories_.fill(0);
     bodies_.clear();
     hot_.clear();
     flags_.clear();
     objects_.clear();
+    filters_.clear();
     circles_.clear();
+    boxes_.clear();
     links_.clear();
     stamp_.clear();
     pairs_.clear();
-    freeBody_ = freePair_ = -1;
+    freePairs_.clear();
+    freeBody_ = -1;
     colliderCount_ = pairCount_ = 0;
     moveBuffer_.clear();
     exits_.clear();
@@ -67,9 +82,14 @@ void Physics2D::Clear() {
     destroyRoots_.clear();
 }
 
+b2DynamicTree& Physics2D::Tree(size_t t) {
+    if (!trees_[t]) trees_[t] = std::make_unique<b2DynamicTree>();
+    return *trees_[t];
+}
+
 size_t Physics2D::touchingPairCount() const {
     size_t n = 0;
-    for (const Pair& p : pairs_) n += (p.a >= 0 && p.touching) ? 1 : 0;
+    for (const Pair& p : pairs_) n += (p.a >= 0 && (p.state & kTouching)) ? 1 : 0;
     return n;
 }
 
@@ -88,17 +108,21 @@ void Physics2D::Register(Collider2D* c) {
         hot_.emplace_back();
         flags_.push_back(0);
         objects_.push_back(nullptr);
+        filters_.emplace_back();
         circles_.emplace_back();
+        boxes_.emplace_back();
         links_.emplace_back();
         stamp_.push_back(0);
     }
     auto i = static_cast<size_t>(s);
     bodies_[i].collider = c;
-    bodies_[i].proxy = b2_nullNode;  // enters the tree, and meets its overlaps, at the next step
+    bodies_[i].proxy = b2_nullNode;  // enters a tree, and meets its overlaps, at the next step
+    bodies_[i].liveLinks = 0;
     bodies_[i].nextFree = -1;
     hot_[i] = Hot{};
     flags_[i] = 0;
     objects_[i] = c->gameObject();
+    links_[i].clear();
     c->slot_ = s;
     ++colliderCount_;
 }
@@ -112,13 +136,16 @@ void Physics2D::Remove(Collider2D* c) {
     std::vector<SyncExit> out;
     // Exits owed for touches each side has heard about.
     for (const PairLink& link : links_[i]) {
+        if (!LinkLive(link)) continue;
         const Pair& p = pairs_[static_cast<size_t>(link.pair)];
         const auto a = static_cast<size_t>(p.a), b = static_cast<size_t>(p.b);
-        if (p.toldA) out.push_back({objects_[a], bodies_[b].collider});
-        if (p.toldB) out.push_back({objects_[b], bodies_[a].collider});
+        if (p.state & kToldA) out.push_back({objects_[a], bodies_[b].collider});
+        if (p.state & kToldB) out.push_back({objects_[b], bodies_[a].collider});
     }
-    while (!links_[i].empty()) FreePair(links_[i].back().pair);
-    if (bodies_[i].proxy != b2_nullNode) tree_->DestroyProxy(bodies_[i].proxy);
+    for (const PairLink& link : links_[i])
+        if (LinkLive(link)) FreePair(link.pair);
+    links_[i].clear();
+    if (bodies_[i].proxy != b2_nullNode) Tree(bodies_[i].tree).DestroyProxy(bodies_[i].proxy);
     bodies_[i].proxy = b2_nullNode;
     bodies_[i].collider = nullptr;
     bodies_[i].nextFree = freeBody_;
@@ -150,6 +177,9 @@ bool Physics2D::BeingDestroyed(const GameObject* go) const {
 }
 
 void Physics2D::OnObjectDestroyed(GameObject* go) {
+    // Handlers running for this object stop before its memory can go.
+    for (Delivery* d = delivering_; d; d = d->outer)
+        if (d->target == go) d->gone = true;
     if (go->IsDestroyed()) return;
     // The world reports a destroyed subtree root first, then its children, and marks them all
     // only afterwards: the roots still alive here tell which objects are on their way out.
@@ -171,7 +201,6 @@ void Physics2D::Step() {
     // A handler cannot run a step inside the step that called it.
     if (stepping_) return;
     stepping_ = true;
-    ++gDbg.steps;
     SyncBodies();
     FindNewPairs();
     UpdatePairs();
@@ -182,60 +211,96 @@ void Physics2D::Step() {
 void Physics2D::SyncBodies() {
     for (size_t i = 0; i < bodies_.size(); ++i) {
         Body& b = bodies_[i];
-        Hot& h = hot_[i];
-        flags_[i] &= static_cast<uint8_t>(~kChanged);
+        flags_[i] &= kBox;
         if (!b.collider) continue;
-        auto s = static_cast<int32_t>(i);
         WorldShape2D shape = b.collider->WorldShape();
         if (!Finite(shape)) {
             // A shape that cannot be placed leaves the tree (with exits) until it can again.
-            if (b.proxy != b2_nullNode) {
-                while (!links_[i].empty()) {
-                    int32_t pi = links_[i].back().pair;
-                    QueueExits(pi);
-                    FreePair(pi);
-                }
-                tree_->DestroyProxy(b.proxy);
-                b.proxy = b2_nullNode;
-            }
+            LeaveTrees(i);
             continue;
         }
-        if (b.proxy != b2_nullNode && shape == b.shape) continue;
+        Filter filter{b.collider->categoryBits, b.collider->maskBits};
+        Filter& placed = filters_[i];
+        bool refilter = b.proxy != b2_nullNode && (filter.category != placed.category || filter.mask != placed.mask);
+        if (b.proxy != b2_nullNode && !refilter && shape == b.shape) continue;
         b2Vec2 oldCenter(b.shape.center.x, b.shape.center.y);
         b.shape = shape;
-        bool isBox = shape.kind == WorldShape2D::Kind::Box;
-        flags_[i] = static_cast<uint8_t>(kChanged | (isBox ? kBox : 0));
-        b2Vec2 c(shape.center.x, shape.center.y);
-        if (isBox) {
-            // A zero-sized box would make a degenerate polygon; keep it a speck.
-            float hx = std::max(shape.halfSize.x, b2_linearSlop * 0.1f);
-            float hy = std::max(shape.halfSize.y, b2_linearSlop * 0.1f);
-            b.box.SetAsBox(hx, hy, c, shape.angle);
-            b.box.ComputeAABB(&h.tight, Identity(), 0);
-        } else {
-            circles_[i].m_p = c;
-            circles_[i].m_radius = shape.radius;
-            circles_[i].ComputeAABB(&h.tight, Identity(), 0);
+        PlaceShape(i, shape);
+        if (refilter) {
+            flags_[i] |= kRefilter;
+            if (TreeOf(filter.category) != b.tree) {
+                Tree(b.tree).DestroyProxy(b.proxy);
+                b.proxy = b2_nullNode;
+            }
         }
+        placed = filter;
         if (b.proxy == b2_nullNode) {
-            b.proxy = tree_->CreateProxy(h.tight, ToUserData(s));
-        } else if (!tree_->MoveProxy(b.proxy, h.tight, c - oldCenter)) {
+            b.tree = static_cast<uint8_t>(TreeOf(filter.category));
+            treeCategories_[b.tree] |= filter.category;
+            b.proxy = Tree(b.tree).CreateProxy(hot_[i].tight, ToUserData(static_cast<int32_t>(i)));
+        } else if (!Tree(b.tree).MoveProxy(b.proxy, hot_[i].tight, Predicted(b2Vec2(shape.center.x, shape.center.y) - oldCenter)) &&
+                   !refilter) {
             continue;
         }
-        h.fat = tree_->GetFatAABB(b.proxy);
-        moveBuffer_.push_back(s);
+        // A new mask may meet colliders the old one did not: the proxy queries again.
+        b.fat = Tree(b.tree).GetFatAABB(b.proxy);
+        flags_[i] |= kMoved;
+        moveBuffer_.push_back(static_cast<int32_t>(i));
     }
 }
 
+void Physics2D::PlaceShape(size_t i, const WorldShape2D& shape) {
+    Hot& h = hot_[i];
+    b2Vec2 c(shape.center.x, shape.center.y);
+    h.center = c;
+    if (shape.kind == WorldShape2D::Kind::Box) {
+        // A zero-sized box would make a degenerate polygon; keep it a speck.
+        float hx = std::max(shape.halfSize.x, b2_linearSlop * 0.1f);
+        float hy = std::max(shape.halfSize.y, b2_linearSlop * 0.1f);
+        boxes_[i].SetAsBox(hx, hy, c, shape.angle);
+        boxes_[i].ComputeAABB(&h.tight, Identity(), 0);
+        b2Rot r(shape.angle);
+        h.axis.Set(r.c, r.s);
+        h.half.Set(hx, hy);
+        h.radius = 0;
+        flags_[i] |= kChanged | kBox;
+    } else {
+        circles_[i].m_p = c;
+        circles_[i].m_radius = shape.radius;
+        circles_[i].ComputeAABB(&h.tight, Identity(), 0);
+        h.radius = shape.radius;
+        flags_[i] = static_cast<uint8_t>((flags_[i] & ~kBox) | kChanged);
+    }
+}
+
+void Physics2D::LeaveTrees(size_t i) {
+    Body& b = bodies_[i];
+    if (b.proxy == b2_nullNode) return;
+    for (const PairLink& link : links_[i]) {
+        if (!LinkLive(link)) continue;
+        QueueExits(link.pair);
+        FreePair(link.pair);
+    }
+    links_[i].clear();
+    Tree(b.tree).DestroyProxy(b.proxy);
+    b.proxy = b2_nullNode;
+}
+
+bool Physics2D::Meets(size_t sa, size_t sb) const {
+    const Filter& fa = filters_[sa];
+    const Filter& fb = filters_[sb];
+    return (fa.category & fb.mask) != 0 && (fb.category & fa.mask) != 0 && objects_[sa] != objects_[sb];
+}
+
 bool Physics2D::QueryCallback(int32_t proxyId) {
-    ++gDbg.hits;
-    if (proxyId == queryProxy_) return true;
-    // Both re-inserted this step: the pair is found from the one with the larger id.
-    if (tree_->WasMoved(proxyId) && proxyId > queryProxy_) return true;
-    int32_t other = FromUserData(tree_->GetUserData(proxyId));
-    uint64_t& stamp = stamp_[static_cast<size_t>(other)];
-    if (stamp == nextStamp_) return true;  // already a pair
-    stamp = nextStamp_;
+    int32_t other = FromUserData(queryTree_->GetUserData(proxyId));
+    if (other == queryBody_) return true;
+    auto o = static_cast<size_t>(other);
+    // Both re-inserted this step: the pair is found from the one with the larger record.
+    if ((flags_[o] & kMoved) && other > queryBody_) return true;
+    if (stamp_[o] == nextStamp_) return true;  // already a pair
+    if (!Meets(static_cast<size_t>(queryBody_), o)) return true;
+    stamp_[o] = nextStamp_;
     AddPair(queryBody_, other);
     return true;
 }
@@ -243,76 +308,101 @@ bool Physics2D::QueryCallback(int32_t proxyId) {
 void Physics2D::FindNewPairs() {
     for (int32_t s : moveBuffer_) {
         auto i = static_cast<size_t>(s);
-        // Stamping the body's partners makes "is this pair known" one look-up per hit.
+        // Stamping the body's partners makes "is this pair known" one look-up per hit; the walk
+        // also sweeps out the links of pairs freed since.
         ++nextStamp_;
-        for (const PairLink& link : links_[i]) stamp_[static_cast<size_t>(link.other)] = nextStamp_;
+        std::erase_if(links_[i], [this](const PairLink& l) {
+            if (!LinkLive(l)) return true;
+            stamp_[static_cast<size_t>(l.other)] = nextStamp_;
+            return false;
+        });
         queryBody_ = s;
-        queryProxy_ = bodies_[i].proxy;
-        ++gDbg.queries;
-        tree_->Query(this, hot_[i].fat);
+        const uint32_t mask = filters_[i].mask;
+        for (size_t t = 0; t < kTreeCount; ++t) {
+            if (!trees_[t] || (treeCategories_[t] & mask) == 0) continue;
+            queryTree_ = trees_[t].get();
+            queryTree_->Query(this, bodies_[i].fat);
+        }
     }
-    for (int32_t s : moveBuffer_) tree_->ClearMoved(bodies_[static_cast<size_t>(s)].proxy);
     moveBuffer_.clear();
     queryBody_ = -1;
-    queryProxy_ = b2_nullNode;
+    queryTree_ = nullptr;
+}
+
+void Physics2D::PushLink(size_t body, PairLink link) {
+    std::vector<PairLink>& list = links_[body];
+    // Stale links pile up on a body that never queries (a still area with traffic through it).
+    if (list.size() >= 2 * static_cast<size_t>(bodies_[body].liveLinks) + 8) SweepLinks(body);
+    list.push_back(link);
+    ++bodies_[body].liveLinks;
+}
+
+void Physics2D::SweepLinks(size_t body) {
+    std::erase_if(links_[body], [this](const PairLink& l) { return !LinkLive(l); });
 }
 
 void Physics2D::AddPair(int32_t s1, int32_t s2) {
-    auto i1 = static_cast<size_t>(s1), i2 = static_cast<size_t>(s2);
-    if (objects_[i1] == objects_[i2]) return;
-    ++gDbg.adds;
     int32_t pi;
-    if (freePair_ >= 0) {
-        pi = freePair_;
-        freePair_ = pairs_[static_cast<size_t>(pi)].nextFree;
+    if (!freePairs_.empty()) {
+        pi = freePairs_.back();
+        freePairs_.pop_back();
     } else {
         pi = static_cast<int32_t>(pairs_.size());
         pairs_.emplace_back();
     }
     Pair& p = pairs_[static_cast<size_t>(pi)];
-    p = Pair{};
     p.a = std::min(s1, s2);
     p.b = std::max(s1, s2);
-    auto& la = links_[static_cast<size_t>(p.a)];
-    auto& lb = links_[static_cast<size_t>(p.b)];
-    p.linkA = static_cast<int32_t>(la.size());
-    p.linkB = static_cast<int32_t>(lb.size());
-    la.push_back({p.b, pi});
-    lb.push_back({p.a, pi});
+    p.state = kFresh;
+    p.serial = 0;
+    PushLink(static_cast<size_t>(p.a), {p.b, pi, p.gen});
+    PushLink(static_cast<size_t>(p.b), {p.a, pi, p.gen});
     ++pairCount_;
 }
 
-void Physics2D::Unlink(int32_t body, int32_t pos) {
-    auto& list = links_[static_cast<size_t>(body)];
-    PairLink last = list.back();
-    list.pop_back();
-    if (static_cast<size_t>(pos) == list.size()) return;
-    list[static_cast<size_t>(pos)] = last;
-    Pair& moved = pairs_[static_cast<size_t>(last.pair)];
-    (moved.a == body ? moved.linkA : moved.linkB) = pos;
-}
-
 void Physics2D::FreePair(int32_t pi) {
-    ++gDbg.frees;
     Pair& p = pairs_[static_cast<size_t>(pi)];
-    Unlink(p.a, p.linkA);
-    Unlink(p.b, p.linkB);
+    --bodies_[static_cast<size_t>(p.a)].liveLinks;
+    --bodies_[static_cast<size_t>(p.b)].liveLinks;
     p.a = p.b = -1;
-    p.touching = p.toldA = p.toldB = false;
-    p.nextFree = freePair_;
-    freePair_ = pi;
+    p.state = 0;
+    ++p.gen;
+    freePairs_.push_back(pi);
     --pairCount_;
 }
 
 const b2Shape* Physics2D::ShapeOf(size_t s) const {
-    return (flags_[s] & kBox) ? static_cast<const b2Shape*>(&bodies_[s].box) : &circles_[s];
+    return (flags_[s] & kBox) ? static_cast<const b2Shape*>(&boxes_[s]) : &circles_[s];
 }
 
 bool Physics2D::ShapesTouch(size_t sa, size_t sb) const {
-    // Bounds that miss settle most candidate pairs before the exact test.
-    ++gDbg.tests;
-    return b2TestOverlap(hot_[sa].tight, hot_[sb].tight) && ++gDbg.gjk &&
-           b2TestOverlap(ShapeOf(sa), 0, ShapeOf(sb), 0, Identity(), Identity());
+    const Hot& ha = hot_[sa];
+    const Hot& hb = hot_[sb];
+    // Bounds that miss settle most candidate pairs before any exact test.
+    if (!b2TestOverlap(ha.tight, hb.tight)) return false;
+    const bool boxA = (flags_[sa] & kBox) != 0, boxB = (flags_[sb] & kBox) != 0;
+    if (!boxA && !boxB) {
+        // Two circles touch when the centres are closer than the radii's sum; only within
+        // rounding of that sum is Box2D asked, so every answer is the one it would give.
+        b2Vec2 d = hb.center - ha.center;
+        float dist2 = d.x * d.x + d.y * d.y;
+        float sum = ha.radius + hb.radius;
+        float tolerance = 1e-5f * (1 + sum);
+        float inner = sum - tolerance, outer = sum + tolerance;
+        if (inner > 0 && dist2 < inner * inner) return true;
+        if (dist2 > outer * outer) return false;
+    } else if (boxA != boxB) {
+        // A circle clearly beyond the box on one of the box's own axes misses it (the turned
+        // bar's bounds are much larger than the bar).
+        const Hot& box = boxA ? ha : hb;
+        const Hot& circle = boxA ? hb : ha;
+        b2Vec2 d = circle.center - box.center;
+        float along = std::fabs(d.x * box.axis.x + d.y * box.axis.y);
+        float across = std::fabs(d.y * box.axis.x - d.x * box.axis.y);
+        float reach = circle.radius + b2_polygonRadius + 1e-3f;
+        if (along > box.half.x + reach || across > box.half.y + reach) return false;
+    }
+    return b2TestOverlap(ShapeOf(sa), 0, ShapeOf(sb), 0, Identity(), Identity());
 }
 
 void Physics2D::UpdatePairs() {
@@ -321,22 +411,25 @@ void Physics2D::UpdatePairs() {
         Pair& p = pairs_[i];
         if (p.a < 0) continue;
         auto sa = static_cast<size_t>(p.a), sb = static_cast<size_t>(p.b);
-        if (!p.fresh && ((flags_[sa] | flags_[sb]) & kChanged) == 0) continue;
-        p.fresh = false;
+        const uint8_t f = flags_[sa] | flags_[sb];
+        if (!(p.state & kFresh) && (f & kChanged) == 0) continue;
+        p.state &= ~kFresh;
         auto pi = static_cast<int32_t>(i);
-        if (!b2TestOverlap(hot_[sa].fat, hot_[sb].fat)) {
+        // Fat boxes that stayed put still overlap, as they did when the pair was made.
+        if (((f & kRefilter) && !Meets(sa, sb)) ||
+            ((f & kMoved) && !b2TestOverlap(bodies_[sa].fat, bodies_[sb].fat))) {
             QueueExits(pi);
             FreePair(pi);
             continue;
         }
         bool overlap = ShapesTouch(sa, sb);
-        if (overlap && !p.touching) {
-            p.touching = true;
+        if (overlap && !(p.state & kTouching)) {
+            p.state |= kTouching;
             p.serial = nextSerial_++;
             QueueEnter(pi);
-        } else if (!overlap && p.touching) {
+        } else if (!overlap && (p.state & kTouching)) {
             QueueExits(pi);
-            p.touching = false;
+            p.state &= ~kTouching;
         }
     }
 }
@@ -351,9 +444,9 @@ void Physics2D::QueueEnter(int32_t pi) {
 void Physics2D::QueueExits(int32_t pi) {
     Pair& p = pairs_[static_cast<size_t>(pi)];
     const auto a = static_cast<size_t>(p.a), b = static_cast<size_t>(p.b);
-    if (p.toldA) exits_.push_back({objects_[a], bodies_[a].collider, bodies_[b].collider, p.serial, pi, true, false});
-    if (p.toldB) exits_.push_back({objects_[b], bodies_[b].collider, bodies_[a].collider, p.serial, pi, false, false});
-    p.toldA = p.toldB = false;
+    if (p.state & kToldA) exits_.push_back({objects_[a], bodies_[a].collider, bodies_[b].collider, p.serial, pi, true, false});
+    if (p.state & kToldB) exits_.push_back({objects_[b], bodies_[b].collider, bodies_[a].collider, p.serial, pi, false, false});
+    p.state &= ~(kToldA | kToldB);
 }
 
 // ---- dispatch ------------------------------------------------------------------------------
@@ -361,7 +454,7 @@ void Physics2D::QueueExits(int32_t pi) {
 bool Physics2D::EpisodeLive(const Event& e) const {
     if (e.pair < 0 || static_cast<size_t>(e.pair) >= pairs_.size()) return false;
     const Pair& p = pairs_[static_cast<size_t>(e.pair)];
-    return p.a >= 0 && p.touching && p.serial == e.serial;
+    return p.a >= 0 && (p.state & kTouching) && p.serial == e.serial;
 }
 
 void Physics2D::Dispatch() {
@@ -379,7 +472,7 @@ void Physics2D::Dispatch() {
         Event e = enters_[i];
         if (!EpisodeLive(e)) continue;
         Pair& p = pairs_[static_cast<size_t>(e.pair)];
-        (e.sideA ? p.toldA : p.toldB) = true;
+        p.state |= e.sideA ? kToldA : kToldB;
         Deliver(e.target, e.other, true, &e);
     }
     exits_.clear();
@@ -388,14 +481,16 @@ void Physics2D::Dispatch() {
 
 void Physics2D::Deliver(GameObject* target, Collider2D* other, bool enter, const Event* episode) {
     if (target->IsDestroyed()) return;
-    Ref<GameObject> alive = target;
-    size_t n = target->components().size();
+    // The object's destruction (seen by the destroy listener) ends the loop before its memory
+    // can go, so no handle is needed to watch it.
+    Delivery d{target, false, delivering_};
+    delivering_ = &d;
     // The transform always comes first and has no contact steps.
-    for (size_t i = 1; i < n; ++i) {
+    for (size_t i = 1;; ++i) {
         // A destroyed object hears nothing more; an enter stops once its touch has ended (the
         // components that heard it have heard the exit too).
-        if (!alive || i >= target->components().size()) return;
-        if (episode && !EpisodeLive(*episode)) return;
+        if (d.gone || target->IsDestroyed() || i >= target->components().size()) break;
+        if (episode && !EpisodeLive(*episode)) break;
         Component* c = target->components()[i].get();
         if (c->IsDestroyed()) continue;
         try {
@@ -407,11 +502,12 @@ void Physics2D::Deliver(GameObject* target, Collider2D* other, bool enter, const
             World::ReportException(c, enter ? "OnTriggerEnter2D" : "OnTriggerExit2D", std::current_exception());
         }
     }
+    delivering_ = d.outer;
 }
 
 // ---- queries -------------------------------------------------------------------------------
 
-std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 point, float radius) {
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 point, float radius, uint32_t mask) {
     Physics2D& self = Get();
     std::vector<Collider2D*> out;
     if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(radius) || radius < 0) return out;
@@ -422,15 +518,22 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 point, float radius) {
     probe.ComputeAABB(&aabb, Identity(), 0);
     struct Collect {
         Physics2D& sys;
+        const b2DynamicTree* tree;
         const b2CircleShape& probe;
+        uint32_t mask;
         std::vector<Collider2D*>& out;
         bool QueryCallback(int32_t proxyId) {
-            auto s = static_cast<size_t>(FromUserData(sys.tree_->GetUserData(proxyId)));
+            auto s = static_cast<size_t>(FromUserData(tree->GetUserData(proxyId)));
+            if ((sys.filters_[s].category & mask) == 0) return true;
             if (b2TestOverlap(&probe, 0, sys.ShapeOf(s), 0, Identity(), Identity())) out.push_back(sys.bodies_[s].collider);
             return true;
         }
-    } collect{self, probe, out};
-    self.tree_->Query(&collect, aabb);
+    } collect{self, nullptr, probe, mask, out};
+    for (size_t t = 0; t < kTreeCount; ++t) {
+        if (!self.trees_[t] || (self.treeCategories_[t] & mask) == 0) continue;
+        collect.tree = self.trees_[t].get();
+        collect.tree->Query(&collect, aabb);
+    }
     return out;
 }
 

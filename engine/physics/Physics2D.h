@@ -3,19 +3,28 @@
 // Design
 // - Box2D's collision module only. Its world of bodies does not suit triggers (sensors need a
 //   dynamic body, sleeping bodies freeze contacts, a moved body reports a step late, callbacks
-//   arrive inside a locked world), so there is no b2World. The broadphase is one b2DynamicTree
-//   with a fat AABB per collider (MoveProxy re-inserts a proxy only when its shape leaves the
-//   fat box); the narrow phase is b2TestOverlap on a b2CircleShape or a b2PolygonShape::SetAsBox,
-//   both placed in world coordinates, after a cheap test of the tight bounds. Polygons carry
-//   Box2D's skin (b2_polygonRadius, 0.01 units), so a box reaches that far beyond its size;
-//   circles are exact.
+//   arrive inside a locked world), so there is no b2World. The broadphase is b2DynamicTree with
+//   a fat AABB per collider (MoveProxy re-inserts a proxy only when its shape leaves the fat
+//   box); the narrow phase is b2TestOverlap on a b2CircleShape or a b2PolygonShape::SetAsBox,
+//   both placed in world coordinates. Polygons carry Box2D's skin (b2_polygonRadius, 0.01
+//   units), so a box reaches that far beyond its size; circles are exact.
+// - Collision filter. Every collider has category bits and a mask (Collider2D); two colliders
+//   pair only when each one's mask holds a bit of the other's category, so pairs no game rule
+//   reads (effect against effect) are never formed. Colliders live in one tree per category
+//   (its lowest bit), and a query visits only the trees its mask can meet.
 // - Our own pair set. A candidate pair lives while the two fat boxes overlap: new ones come from
-//   querying the tree with each re-inserted proxy, the way Box2D's broadphase does. A pair
-//   remembers whether its shapes touch and which of its two sides has heard the touch, so every
-//   side hears exit only after enter. Colliders on the same object never pair; pairs whose two
-//   shapes did not change since the last step are not tested again.
+//   querying the trees with each re-inserted proxy, the way Box2D's broadphase does; a pair of
+//   two proxies that both stayed put needs no query. A pair remembers whether its shapes touch
+//   and which of its two sides has heard the touch, so every side hears exit only after enter.
+//   Colliders on the same object never pair; a pair is tested again only when one of its shapes
+//   changed. Each body keeps a list of links to its pairs; a freed pair leaves stale links that
+//   are swept when the list is next walked (cheaper than unlinking while pairs come and go).
+// - Narrow phase. Each collider's world shape is computed once per step. Tight bounds that miss
+//   settle most pairs; two circles are decided in closed form unless the distance is within
+//   rounding of the radii's sum; a circle against a box is rejected on the box's own axes when
+//   clearly apart; everything else is b2TestOverlap.
 // - Each fixed step (FramePhase::AfterFixedUpdate, so none at time scale 0): place every collider,
-//   update the tree, find new pairs, test pairs and queue the changes, then hand them out after
+//   update the trees, find new pairs, test pairs and queue the changes, then hand them out after
 //   the step, so handlers may create and destroy objects (what they create takes part from the
 //   next step). A step's exits go out before its enters (an object crossing from one area into
 //   the next hears the exit first); within each, pairs go in pair order, both sides one after the
@@ -27,6 +36,7 @@
 //   is being destroyed. Its queued enters are dropped (that side never heard the touch), its
 //   queued exits are handed out at once. Destroying only the collider component reports the same
 //   exits with the collider already marked destroyed; it stays readable until the frame ends.
+//   A filter changed so that a touching pair no longer meets ends that touch at the next step.
 // - Queries read the shapes as of the last step.
 #pragma once
 
@@ -35,6 +45,7 @@
 #include <box2d/b2_dynamic_tree.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -55,9 +66,9 @@ public:
     // Runs one physics step now: contacts are updated and their callbacks handed out.
     void Step();
 
-    // Every collider taking part in contacts whose shape touches the circle (shapes as of the
-    // last step, in no particular order).
-    static std::vector<Collider2D*> OverlapCircleAll(Vec2 point, float radius);
+    // Every collider taking part in contacts whose shape touches the circle and whose category
+    // shares a bit with `mask` (shapes as of the last step, in no particular order).
+    static std::vector<Collider2D*> OverlapCircleAll(Vec2 point, float radius, uint32_t mask = Collider2D::kAllCategories);
 
     // Colliders taking part in contacts (tests, debug read-outs).
     size_t colliderCount() const { return colliderCount_; }
@@ -72,32 +83,39 @@ public:
     void Unregister(Collider2D* c);
 
 private:
+    static constexpr size_t kTreeCount = 33;  // one per category bit, and one for category 0
+
     struct PairLink {
         int32_t other;  // the other body record
         int32_t pair;
+        uint32_t gen;   // the pair's generation when linked: a stale link reads another
     };
-    // What the pair loop reads for every pair, two body records to a cache line.
+    enum : uint8_t { kChanged = 1, kBox = 2, kMoved = 4, kRefilter = 8 };
+    // What the pair loop reads for a body: bounds and the world shape's closed-form terms.
     struct Hot {
         b2AABB tight;
-        b2AABB fat;  // copy of the tree's fat box
+        b2Vec2 center;
+        float radius;  // circles
+        b2Vec2 axis;   // boxes: cos and sin of the turn
+        b2Vec2 half;   // boxes: half extents as placed in the polygon
+        float pad;
     };
-    enum : uint8_t { kChanged = 1, kBox = 2 };
     // The rest of a body record, read when a collider joins, leaves or changes shape.
     struct Body {
         Collider2D* collider = nullptr;  // null: free record
         int32_t proxy = b2_nullNode;
+        uint8_t tree = 0;
         WorldShape2D shape;
-        b2PolygonShape box;
+        b2AABB fat;  // copy of the tree's fat box
+        int32_t liveLinks = 0;
         int32_t nextFree = -1;
     };
+    enum : uint8_t { kTouching = 1, kToldA = 2, kToldB = 4, kFresh = 8 };
     struct Pair {
-        int32_t a = -1, b = -1;          // body records, a < b; a < 0 marks a free pair
-        int32_t linkA = -1, linkB = -1;  // this pair's place in each body's link list
-        uint64_t serial = 0;             // the current touch, so a stale enter can tell
-        bool touching = false;
-        bool toldA = false, toldB = false;  // this side has heard enter and not yet exit
-        bool fresh = true;
-        int32_t nextFree = -1;
+        int32_t a = -1, b = -1;  // body records, a < b; a < 0 marks a free pair
+        uint32_t gen = 0;        // bumped when the pair is freed
+        uint32_t state = 0;
+        uint64_t serial = 0;     // the current touch, so a stale enter can tell
     };
     // A queued callback. Removal marks every entry naming a removed collider done, so the
     // pointers of an entry not done are alive.
@@ -114,19 +132,34 @@ private:
         GameObject* target;
         Collider2D* other;
     };
+    struct Filter {
+        uint32_t category = 0, mask = 0;
+    };
+    // An object whose components are hearing a callback now; its destruction stops the loop.
+    struct Delivery {
+        GameObject* target;
+        bool gone;
+        Delivery* outer;
+    };
 
     Physics2D();
     void EnsureHooked();
     void Clear();
+    b2DynamicTree& Tree(size_t t);
     void SyncBodies();
+    void PlaceShape(size_t i, const WorldShape2D& shape);
+    void LeaveTrees(size_t i);
     void FindNewPairs();
     void UpdatePairs();
     void Dispatch();
     bool ShapesTouch(size_t sa, size_t sb) const;
+    bool Meets(size_t sa, size_t sb) const;
     const b2Shape* ShapeOf(size_t s) const;
     void AddPair(int32_t s1, int32_t s2);
     void FreePair(int32_t p);
-    void Unlink(int32_t body, int32_t pos);
+    void PushLink(size_t body, PairLink link);
+    void SweepLinks(size_t body);
+    bool LinkLive(const PairLink& l) const { return pairs_[static_cast<size_t>(l.pair)].gen == l.gen; }
     void QueueEnter(int32_t p);
     void QueueExits(int32_t p);
     void Remove(Collider2D* c);
@@ -137,23 +170,29 @@ private:
     bool QueryCallback(int32_t proxyId);
     friend class ::b2DynamicTree;  // its Query calls QueryCallback
 
-    std::unique_ptr<b2DynamicTree> tree_;
+    std::array<std::unique_ptr<b2DynamicTree>, kTreeCount> trees_;
+    std::array<uint32_t, kTreeCount> treeCategories_{};  // every category ever placed in a tree
     // Body records, one per collider taking part, indexed alike.
     std::vector<Body> bodies_;
     std::vector<Hot> hot_;
     std::vector<uint8_t> flags_;
     std::vector<GameObject*> objects_;
+    std::vector<Filter> filters_;  // as placed at the last step
     std::vector<b2CircleShape> circles_;
+    std::vector<b2PolygonShape> boxes_;
     std::vector<std::vector<PairLink>> links_;
     std::vector<uint64_t> stamp_;  // partners of the body being queried carry its stamp
     std::vector<Pair> pairs_;
-    int32_t freeBody_ = -1, freePair_ = -1;
+    std::vector<int32_t> freePairs_;
+    int32_t freeBody_ = -1;
     size_t colliderCount_ = 0, pairCount_ = 0;
     uint64_t nextSerial_ = 1, nextStamp_ = 1;
     std::vector<int32_t> moveBuffer_;
-    int32_t queryBody_ = -1, queryProxy_ = b2_nullNode;
+    int32_t queryBody_ = -1;
+    const b2DynamicTree* queryTree_ = nullptr;
     std::vector<Event> exits_, enters_;
     std::vector<Ref<GameObject>> destroyRoots_;
+    Delivery* delivering_ = nullptr;
     bool hooked_ = false;
     bool stepping_ = false;
 };

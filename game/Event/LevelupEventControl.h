@@ -4,6 +4,7 @@
 // ends the event. A reroll button draws a new offer in place of the shown one.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 

@@ -101,7 +101,8 @@ void BuildStartScreen(GameStartEventControl* screen, const EventScreenValues& va
     eng::RectTransform* col = K::Column(root);
     K::Label(col, "Title", "KEYSTORM", K::kCentre, {0, 300}, {1040, 220}, 150, kGold, TextAlign::Center, true, 7);
     K::Label(col, "Tagline", "Type the words before the storm reaches you", K::kCentre, {0, 140}, {940, 150}, 54,
-             kWhite, TextAlign::Center, false, 4);
+             kWhite, TextAlign::Center, false, 4)
+        ->wordWrap = true;
     K::Label(col, "Ready", "Get ready...", K::kCentre, {0, -200}, {900, 110}, 68, kTeal, TextAlign::Center, true, 4);
     Cue(canvas->gameObject(), eng::AudioClip::Load("se_game_start"), true);
 
@@ -135,8 +136,8 @@ LevelupItemElement* BuildCard(eng::Transform* column, int index, float y) {
         stars->starList.emplace_back(Star(starRow, "Star" + std::to_string(s), {(s - 1) * 72.0f, 0}, 60, kGold));
 
     auto marker = [&](const std::string& name, const std::string& text, Color color) {
-        eng::Image* badge = K::Panel(card, name, K::kCentre, {352, 134}, {240, 64}, color, ShapeKind::RoundedRect, 0.5f);
-        K::Label(badge->transform(), "Label", text, K::kCentre, {0, 0}, {240, 64}, 34, kDarkText, TextAlign::Center,
+        eng::Image* badge = K::Panel(card, name, K::kCentre, {340, 134}, {264, 64}, color, ShapeKind::RoundedRect, 0.5f);
+        K::Label(badge->transform(), "Label", text, K::kCentre, {0, 0}, {248, 64}, 32, kDarkText, TextAlign::Center,
                  true, 0);
         return badge->gameObject();
     };
@@ -149,24 +150,26 @@ LevelupItemElement* BuildCard(eng::Transform* column, int index, float y) {
     element->itemType.emplace_back(marker("NewMarker", "NEW WEAPON", kGold));
     element->itemType.emplace_back(marker("UpgradeMarker", "UPGRADE", kTeal));
     element->targetWeaponText =
-        K::Label(card, "WeaponName", "", K::kCentre, {20, 134}, {420, 70}, 50, kWhite, TextAlign::Left, true, 3);
+        K::Label(card, "WeaponName", "", K::kCentre, {10, 134}, {390, 70}, 48, kWhite, TextAlign::Left, true, 3);
     element->nameText = K::Label(card, "Title", "", K::kCentre, {150, 62}, {640, 64}, 46, kGold, TextAlign::Left, true, 3);
     element->descriptionText =
         K::Label(card, "Description", "", K::kCentre, {150, -78}, {640, 190}, 38, kWhite, TextAlign::Left, false, 2);
+    element->descriptionText->wordWrap = true;
     element->descriptBig =
         K::Label(card, "DescriptionBig", "", K::kCentre, {150, -34}, {640, 260}, 44, kWhite, TextAlign::Left, false, 2);
+    element->descriptBig->wordWrap = true;
     return element;
 }
 
 void BuildLevelupScreen(LevelupEventControl* screen, const EventScreenValues& values) {
     eng::Canvas* canvas = K::MakeCanvas("LevelupScreen", kLevelupOrder);
     eng::Transform* root = canvas->transform();
-    K::Cover(root, kInk.WithAlpha(0.84f));
+    K::Cover(root, kInk.WithAlpha(0.9f));
     eng::RectTransform* col = K::Column(root);
     K::Label(col, "Title", "LEVEL UP!", K::kCentre, {0, 830}, {1040, 160}, 118, kGold, TextAlign::Center, true, 7);
-    K::Label(col, "LevelCaption", "LEVEL", K::kCentre, {-70, 702}, {240, 90}, 54, kMuted, TextAlign::Right, true, 3);
+    K::Label(col, "LevelCaption", "LEVEL", K::kCentre, {-100, 702}, {240, 90}, 54, kMuted, TextAlign::Right, true, 3);
     screen->levelText =
-        K::Label(col, "Level", "1", K::kCentre, {110, 702}, {220, 96}, 76, kWhite, TextAlign::Left, true, 4);
+        K::Label(col, "Level", "1", K::kCentre, {140, 702}, {220, 96}, 76, kWhite, TextAlign::Left, true, 4);
 
     const float rows[3] = {440, 30, -380};
     eng::GameObject* select = eng::GameObject::Create("CardSound");
@@ -347,12 +350,12 @@ void BuildHud(EventScreens& out, const EventScreenValues& values) {
     eng::Text* levelText =
         K::Label(badge->transform(), "Level", "1", K::kCentre, {0, -12}, {150, 80}, 66, kWhite, TextAlign::Center, true, 3);
 
-    K::Label(band, "ExpCaption", "EXP", K::kTopLeft, {228, -44}, {90, 40}, 30, kTeal, TextAlign::Left, true, 2);
+    K::Label(band, "ExpCaption", "EXP", K::kTopLeft, {232, -72}, {100, 44}, 34, kTeal, TextAlign::Left, true, 0);
     eng::Slider* exp = Gauge(band, "ExpGauge", {662, -72}, {736, 40}, kTeal);
     auto* expGauge = exp->gameObject()->AddComponent<ExpGaugeControl>();
     expGauge->levelText = levelText;
 
-    K::Label(band, "HealthCaption", "HP", K::kTopLeft, {228, -114}, {90, 40}, 30, kRed, TextAlign::Left, true, 2);
+    K::Label(band, "HealthCaption", "HP", K::kTopLeft, {232, -142}, {100, 44}, 34, kRed, TextAlign::Left, true, 0);
     eng::Slider* health = Gauge(band, "HealthGauge", {546, -142}, {500, 46}, kRed);
     eng::Text* healthText = K::Label(health->transform(), "Value", "", K::kCentre, {0, 0}, {500, 46}, 34, kWhite,
                                      TextAlign::Center, true, 3);

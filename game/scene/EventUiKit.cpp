@@ -86,7 +86,7 @@ eng::Text* EventUiKit::Label(eng::Transform* parent, const std::string& name, co
     t->alignment = align;
     t->verticalAlignment = eng::TextVAlign::Middle;
     t->bold = bold;
-    t->wordWrap = true;
+    t->wordWrap = false;
     t->outlineWidth = outline;
     t->outlineColor = eng::Color::Hex(0x0a0d18);
     t->raycastTarget = false;

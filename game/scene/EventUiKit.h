@@ -55,7 +55,7 @@ public:
                              float roundness = 0.18f);
     // A full-cover tint (dims the field behind a screen) that also catches taps.
     static eng::Image* Cover(eng::Transform* parent, eng::Color color);
-    // A text in a box, with a dark outline so it reads over anything.
+    // A one-line text in a box, with a dark outline so it reads over anything (set wordWrap for more lines).
     static eng::Text* Label(eng::Transform* parent, const std::string& name, const std::string& text,
                             eng::Vec2 anchor, eng::Vec2 pos, eng::Vec2 size, float fontSize, eng::Color color,
                             eng::TextAlign align = eng::TextAlign::Center, bool bold = false,

@@ -34,7 +34,7 @@ using nlohmann::json;
 // The mage: health, starting weapon and hit sound; the trigger sits around the body.
 const json kPlayerValues = {
     {"maxHealth", 100},       {"firstWeapon", kWeaponBulletTemplate}, {"damageSE", "se_damage"},
-    {"triggerRadius", 0.45f}, {"triggerHeight", 0.6f},
+    {"triggerWidth", 0.9f},   {"triggerHeight", 2.3f}, {"triggerCentre", 1.0f},
 };
 
 // The mana bullet weapon; damage and critical values come from weapon_params/mana_bullet, the
@@ -105,9 +105,11 @@ eng::GameObject* BuildPlayer(const eng::TemplateInfo& info) {
     std::string se = ValueOr<std::string>(v, "damageSE", "");
     if (!se.empty()) player->damageSE = eng::AudioClip::Load(se);
 
-    auto* trigger = root->AddComponent<eng::CircleCollider2D>();
-    trigger->radius = ValueOr<float>(v, "triggerRadius", 0.45f);
-    trigger->offset = {0, ValueOr<float>(v, "triggerHeight", 0.6f)};
+    // Enemies walk to a point up to 1.5 units above the player's feet, so the trigger stands as
+    // tall as that band: every enemy that ends its walk is touching the player.
+    auto* trigger = root->AddComponent<eng::BoxCollider2D>();
+    trigger->size = {ValueOr<float>(v, "triggerWidth", 0.9f), ValueOr<float>(v, "triggerHeight", 2.3f)};
+    trigger->offset = {0, ValueOr<float>(v, "triggerCentre", 1.0f)};
 
     eng::GameObject* rigObject = Child("Character", root);
     auto* rig = rigObject->AddComponent<eng::CharacterRig>();

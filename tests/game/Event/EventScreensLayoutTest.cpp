@@ -107,12 +107,16 @@ protected:
                                                        {}});
     }
     static void ExpectFits(eng::Text* text, const std::string& what) {
-        if (!text || !text->gameObject()->activeSelf()) return;
+        if (!text || !text->gameObject()->activeInHierarchy()) return;
         eng::Vec2 box = eng::RectTransform::Of(text->gameObject())->size();
         EXPECT_LE(text->preferredHeight(), box.y + 1.0f) << what << ": \"" << text->text << "\"";
         if (!text->wordWrap) {
             EXPECT_LE(text->preferredWidth(), box.x + 1.0f) << what << ": \"" << text->text << "\"";
         }
+    }
+    // Every shown text under an object fits its box.
+    static void ExpectAllFit(eng::GameObject* root, const std::string& what) {
+        for (eng::Text* t : root->GetComponentsInChildren<eng::Text>()) ExpectFits(t, what + " " + t->gameObject()->name);
     }
 };
 
@@ -129,12 +133,10 @@ TEST_F(EventTextFitTest, EveryCardOfTheGameFitsItsCard) {
         auto item = eng::DataAssets::Get<game::LevelUpItem>(id);
         ASSERT_NE(item, nullptr) << id;
         card->SetItem(item);
-        ExpectFits(card->targetWeaponText.Get(), id + " weapon name");
-        ExpectFits(card->nameText.Get(), id + " title");
-        ExpectFits(card->descriptionText.Get(), id + " text");
-        ExpectFits(card->descriptBig.Get(), id + " large text");
-        EXPECT_LE(card->targetWeaponText->preferredWidth(), 420.0f) << id;
+        ExpectAllFit(card->gameObject(), id);
+        EXPECT_FALSE(card->targetWeaponText->text.empty()) << id;
     }
+    ExpectAllFit(screens.levelup->canvas->gameObject(), "level-up screen");
 }
 
 TEST_F(EventTextFitTest, LongResultFiguresFitThePanel) {
@@ -145,10 +147,18 @@ TEST_F(EventTextFitTest, LongResultFiguresFitThePanel) {
     over->WPMValue->SetText("123456");
     over->accuracyValue->SetText(game::ResultEventControl::AccuracyText(100.0f, 9999));
     over->bestWeaponValue->SetText(game::ResultEventControl::BestWeaponText("Familiar Fairy", 12345.6f));
-    for (auto* t : {over->playTimeValue.Get(), over->WPMValue.Get(), over->accuracyValue.Get(),
-                    over->bestWeaponValue.Get(), over->coinValue.Get()})
-        ExpectFits(t, "result figure");
-    EXPECT_LE(over->bestWeaponValue->preferredWidth(), 900.0f);
+    ExpectAllFit(over->canvas.Get(), "result screen");
+}
+
+TEST_F(EventTextFitTest, TheStartScreenAndThePlayersDisplayFit) {
+    BuildScene();
+    ExpectAllFit(screens.gamestart->canvas.Get(), "start screen");
+    StartPlay();
+    player->Damage(99, {});
+    Frames(1);
+    screens.bossTimer->SetTimer(99.0f);
+    Frames(1);
+    ExpectAllFit(screens.playerUI, "player's display");
 }
 
 // ---- screenshots (on request) -------------------------------------------------------------------
@@ -202,7 +212,7 @@ TEST_F(EventScreenshotTest, WritesEveryScreen) {
     player->SetPerfectInputCount(42);
     player->SetMissInputCount(6);
     player->WeaponList()[0]->SetTotalDamage(4321);
-    Seconds(60);
+    gm->startTime = eng::Time::time() - 75.0f;  // as if the run had lasted 75 seconds
     gm->GameOverEvent();
     Seconds(4.5);
     shot("gameover");

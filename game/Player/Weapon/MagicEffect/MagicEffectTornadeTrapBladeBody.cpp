@@ -1,0 +1,7 @@
+#include "Player/Weapon/MagicEffect/MagicEffectTornadeTrapBladeBody.h"
+
+namespace game {
+
+void MagicEffectTornadeTrapBladeBody::Start() {}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "Player/Weapon/WeaponMineVolt.h"
+
+#include "Enemy/EnemyBase.h"
+#include "Player/Weapon/MagicEffect/MagicEffectMineVolt.h"
+#include "core/LevelUpItem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+void WeaponMineVolt::Attack(eng::Vec3 /*origin*/, EnemyBase* enemy) {
+    if (!eng::IsAlive(enemy)) return;
+    eng::Vec3 at = enemy->Position();
+    float angle = eng::Random::Range(0.0f, 360.0f);
+    for (int32_t i = 0; i < multiLaunchCount; ++i) {
+        MagicEffectMineVolt* mine = CreateMine();
+        // A template that builds no mine would fail the same way for every mine of the fan.
+        if (!mine) return;
+        mine->StartAttack(at, angle + kFanStep * static_cast<float>(i), range);
+    }
+}
+
+MagicEffectMineVolt* WeaponMineVolt::CreateMine() {
+    eng::GameObject* clone = eng::Templates::Instantiate(magicEffect);
+    if (!clone) return nullptr;
+    auto* mine = clone->GetComponent<MagicEffectMineVolt>();
+    if (!mine) {
+        eng::LogError("{}: mine template \"{}\" carries no mine", name(), magicEffect);
+        eng::Destroy(clone);
+        return nullptr;
+    }
+    mine->weapon = this;
+    return mine;
+}
+
+void WeaponMineVolt::Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) {
+    WeaponBase::Upgrade(data1, data2);
+    switch (data1.upgradeType) {
+        case LevelUpUpgradeType::killCount:
+        case LevelUpUpgradeType::damage:
+            break;
+        case LevelUpUpgradeType::range:
+            range = range * (1 + data1.upgradeParamater);
+            break;
+        case LevelUpUpgradeType::unique:
+            multiLaunchCount = SaturatingAdd(multiLaunchCount, 1.0f);
+            break;
+        default:
+            eng::LogError("エラーアイテム");
+            break;
+    }
+}
+
+}  // namespace game

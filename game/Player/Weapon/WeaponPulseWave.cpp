@@ -1,0 +1,92 @@
+#include "Player/Weapon/WeaponPulseWave.h"
+
+#include <cmath>
+
+#include "Enemy/EnemyBase.h"
+#include "Player/Weapon/MagicEffect/MagicEffectPulseWave.h"
+#include "Player/Weapon/WeaponPulseWaveIterator.h"
+#include "core/LevelUpItem.h"
+#include "core/SimpleMath.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tween.h"
+
+namespace game {
+
+float WeaponPulseWave::Facing() const { return transform()->eulerAngles().z; }
+
+void WeaponPulseWave::Attack(eng::Vec3 origin, EnemyBase* enemy) {
+    eng::Log("check");
+    if (!enemy) return;
+    float aim = eng::Mathf::Repeat360(SimpleMath::GetAimAngleForTop(origin, enemy->Position()));
+    if (!pulseRoutine) {
+        transform()->SetRotation(eng::Quat::FromZ(aim));
+        pulseRoutine = StartCoroutine(PulseOut(transform()->position()));
+        return;
+    }
+    // The time is paid on the plain difference, even where the turn itself goes the short way.
+    rotateTime = rotateParAngle * std::fabs(aim - Facing());
+    // A new target replaces the turn still under way: it starts from wherever that one got to.
+    turnTween.Kill();
+    turnTween = eng::tween::Rotate(transform(), {0, 0, aim}, rotateTime).SetEase(eng::Ease::Linear);
+}
+
+void WeaponPulseWave::DisableAttack() { StopCoroutine(pulseRoutine); }
+
+void WeaponPulseWave::ReleaseWave(eng::Vec3 origin) {
+    eng::GameObject* clone = eng::Templates::Instantiate(magicEffect);
+    if (!clone) return;
+    auto* wave = clone->GetComponent<MagicEffectPulseWave>();
+    if (!wave) {
+        eng::LogError("{}: wave template \"{}\" carries no pulse wave", name(), magicEffect);
+        eng::Destroy(clone);
+        return;
+    }
+    wave->weapon = this;
+    clone->transform()->SetPosition(origin);
+    const WeaponPulseWaveIterator* emitter = iterator.Get();
+    clone->transform()->SetRotation(emitter ? emitter->transform()->rotation() : transform()->rotation());
+}
+
+eng::Routine WeaponPulseWave::PulseOut(eng::Vec3 origin) {
+    for (;;) {
+        ReleaseWave(origin);
+        co_await eng::WaitForSeconds(attackInterval);
+    }
+}
+
+void WeaponPulseWave::Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) {
+    WeaponBase::Upgrade(data1, data2);
+    switch (data1.upgradeType) {
+        case LevelUpUpgradeType::killCount:
+        case LevelUpUpgradeType::damage:
+            break;
+        case LevelUpUpgradeType::range:
+            if (WeaponPulseWaveIterator* emitter = iterator.Get())
+                emitter->UpgradeSpread(data1.upgradeParamater);
+            else
+                eng::LogError("{}: no sweeping emitter to widen", name());
+            break;
+        case LevelUpUpgradeType::criticalChance:
+            criticalChance += data1.upgradeParamater;
+            break;
+        default:
+            eng::LogError("エラーアイテム");
+            break;
+    }
+    switch (data2.upgradeType) {
+        case LevelUpUpgradeType::none:
+            break;
+        case LevelUpUpgradeType::criticalMulti:
+            criticalMultiplier += data2.upgradeParamater;
+            break;
+        default:
+            eng::LogError("エラーアイテム");
+            break;
+    }
+}
+
+}  // namespace game

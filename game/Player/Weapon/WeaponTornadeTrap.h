@@ -1,0 +1,23 @@
+// The tornado trap weapon: every attack sets a trap on the enemy whose blades whirl around it for
+// a while, cutting every enemy they sweep through.
+#pragma once
+
+#include "Player/Weapon/WeaponBase.h"
+
+namespace game {
+
+class WeaponTornadeTrap : public WeaponBase {
+public:
+    // ---- template values (upgrades change them) ----------------------------------------------
+    // Blade speed: one full turn takes 200 / spinRate seconds.
+    float spinRate = 150.0f;
+    // Seconds a trap lasts (-1: it never ends by itself).
+    float duration = 5.0f;
+
+    // Sets one trap on `enemy` with the weapon's blade speed and duration.
+    void Attack(eng::Vec3 origin, EnemyBase* enemy) override;
+    // Applies a level-up card: damage and kill count in the base, trap duration and blade speed here.
+    void Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) override;
+};
+
+}  // namespace game

@@ -1,0 +1,387 @@
+#include "scene/CometTemplates.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Enemy/EnemyWordPlate.h"
+#include "Player/Weapon/MagicEffect/LineCircleDraw.h"
+#include "Player/Weapon/MagicEffect/MagicEffectComet.h"
+#include "Player/Weapon/MagicEffect/MagicEffectCometBody.h"
+#include "Player/Weapon/MagicEffect/MagicEffectCometExplosion.h"
+#include "Player/Weapon/WeaponComet.h"
+#include "core/DataCheck.h"
+#include "core/TemplateKinds.h"
+#include "core/WeaponParameter.h"
+#include "engine/core/DataAssets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/tween/Tween.h"
+#include "typing/InputWordControl.h"
+#include "typing/WordoutEffect.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+// ---- template values ------------------------------------------------------------------------
+
+// The comet weapon: damage and critical values come from weapon_params/comet. Markers land in
+// a box from 3.5 units left of the player to 3.5 right and from 1 below to 7 above, where the
+// enemies walk in.
+const json kWeaponCometValues = {
+    {TemplateKinds::kWeaponKey, "comet"},
+    {"weaponName", "Comet"},
+    {"weaponIcon", "icon_comet"},
+    {"param", "comet"},
+    {"magicEffect", kCometMarkerTemplate},
+    {"conditionType", "none"},
+    {"conditionChars", ""},
+    {"attackInterval", 3.0f},
+    {"range", 2.2f},
+    {"spawnRate", 90.0f},
+    {"boxOffset", {-3.5f, -1.0f}},
+    {"boxSize", {7.0f, 8.0f}},
+    {"damages", json::array({{{"elementType", "explosive"}, {"value", 25.0f}}})},
+};
+
+// A marker waits six seconds for its word; it lives until its own rules end it.
+const json kMarkerValues = {
+    {"timeLimit", 6.0f}, {"lifetime", -1.0f}, {"cometBody", kCometBodyTemplate},
+    {"outlineWidth", 0.06f}, {"segments", 48},
+};
+
+// Comets fall from above the top right corner of the field and land 0.6 s later.
+const json kBodyValues = {
+    {"speed", 6000.0f}, {"lifetime", -1.0f}, {"startPosition", {5.5f, 12.0f, 0.0f}},
+    {"explosion", kCometExplosionTemplate},
+};
+
+// The burst: a circle a little smaller than the landing area's radius, for under half a second.
+const json kExplosionValues = {{"lifetime", 0.45f}, {"radius", 0.9f}, {"damageCorrection", 0.0f}};
+
+// Explosive element colours: embers, flame and hot core.
+constexpr eng::Color kEmber = eng::Color::Hex(0xff8a3d);
+constexpr eng::Color kFlame = eng::Color::Hex(0xffb347);
+constexpr eng::Color kCore = eng::Color::Hex(0xfff1c9);
+constexpr eng::Color kGold = eng::Color::Hex(0xffd27a);
+
+// The marker's word: the enemies' word size, drawn over everything on the field.
+constexpr float kWordSize = 0.42f;
+constexpr float kWordHeight = 0.55f;
+constexpr float kOutline = 0.035f;
+constexpr const char* kWordLayer = "UI";
+constexpr int kWordOrder = 5;
+// Markers lie on the ground, under enemies and effects.
+constexpr const char* kGroundLayer = "Default";
+
+template <class T>
+T ValueOr(const json& values, const char* key, T fallback) {
+    if (!values.is_object() || !values.contains(key)) return fallback;
+    try {
+        return values.at(key).get<T>();
+    } catch (const json::exception&) {
+        eng::LogError("template value \"{}\": unreadable, {} is used", key, json(fallback).dump());
+        return fallback;
+    }
+}
+
+template <class E>
+E EnumOr(const json& values, const char* key, E fallback) {
+    if (!values.is_object() || !values.contains(key)) return fallback;
+    if (std::optional<E> e = DataCheck::ParseEnum<E>(values.at(key))) return *e;
+    eng::LogError("template value \"{}\": not a known name, {} is used", key, EnumName(fallback));
+    return fallback;
+}
+
+// Reads [x, y] or [x, y, z]; a missing z stays as in the fallback.
+eng::Vec3 VecOr(const json& values, const char* key, eng::Vec3 fallback) {
+    if (!values.is_object() || !values.contains(key)) return fallback;
+    const json& v = values.at(key);
+    if (v.is_array() && (v.size() == 2 || v.size() == 3) && v[0].is_number() && v[1].is_number() &&
+        (v.size() == 2 || v[2].is_number())) {
+        return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : fallback.z};
+    }
+    eng::LogError("template value \"{}\": not [x, y] or [x, y, z], {} is used", key,
+                  json::array({fallback.x, fallback.y, fallback.z}).dump());
+    return fallback;
+}
+
+eng::GameObject* Child(const std::string& name, eng::GameObject* parent, eng::Vec3 local = {}) {
+    eng::GameObject* go = eng::GameObject::Create(name);
+    go->transform()->SetParent(parent->transform(), false);
+    go->transform()->SetLocalPosition(local);
+    return go;
+}
+
+eng::SpriteRenderer* AddShape(eng::GameObject* at, eng::Shape shape, eng::Vec2 size, eng::Color color,
+                              const char* layer, int order) {
+    auto* sr = at->AddComponent<eng::SpriteRenderer>();
+    sr->shape = shape;
+    sr->size = size;
+    sr->color = color;
+    sr->SetSortingLayerName(layer);
+    sr->sortingOrder = order;
+    return sr;
+}
+
+eng::Shape Ring(float thickness) {
+    eng::Shape s{eng::ShapeKind::Ring};
+    s.thickness = thickness;
+    return s;
+}
+
+// Fades a shape out over `seconds` of game time (the tween dies with the shape).
+void FadeOut(eng::SpriteRenderer* sr, float seconds) {
+    eng::tween::Fade(
+        sr, [sr] { return sr->color; }, [sr](eng::Color c) { sr->color = c; }, 0.0f, seconds);
+}
+
+// ---- the weapon -----------------------------------------------------------------------------
+
+eng::GameObject* BuildWeaponComet(const eng::TemplateInfo& info) {
+    const json& v = info.values;
+    eng::GameObject* root = eng::GameObject::Create(info.name);
+    auto* weapon = root->AddComponent<WeaponComet>();
+    weapon->type = EnumOr(v, TemplateKinds::kWeaponKey, WeaponType::comet);
+    weapon->weaponName = ValueOr<std::string>(v, "weaponName", "");
+    weapon->weaponIcon = ValueOr<std::string>(v, "weaponIcon", "");
+    weapon->magicEffect = ValueOr<std::string>(v, "magicEffect", kCometMarkerTemplate);
+    weapon->conditionType = EnumOr(v, "conditionType", ConditionType::none);
+    for (char c : ValueOr<std::string>(v, "conditionChars", "")) weapon->conditionChars.push_back(c);
+    weapon->attackInterval = ValueOr<float>(v, "attackInterval", 3.0f);
+    weapon->range = ValueOr<float>(v, "range", 2.2f);
+    weapon->spawnRate = ValueOr<float>(v, "spawnRate", 90.0f);
+    if (v.contains("damages") && v.at("damages").is_array())
+        for (const json& d : v.at("damages"))
+            weapon->damages.push_back({EnumOr(d, "elementType", ElementType::explosive), ValueOr<float>(d, "value", 0.0f)});
+
+    // The weapon reads only the box's offset and size; switched off, it joins no contacts.
+    auto* box = root->AddComponent<eng::BoxCollider2D>();
+    eng::Vec3 offset = VecOr(v, "boxOffset", {-3.5f, -1.0f, 0});
+    eng::Vec3 size = VecOr(v, "boxSize", {7.0f, 8.0f, 0});
+    box->offset = offset.xy();
+    box->size = size.xy();
+    box->SetEnabled(false);
+
+    std::string param = ValueOr<std::string>(v, "param", "");
+    if (!param.empty()) {
+        weapon->weaponParam = eng::DataAssets::Get<WeaponParameter>(param);
+        if (!weapon->weaponParam)
+            eng::LogError("{}: no weapon values \"{}\"; the template's own damage is used", info.name, param);
+    }
+    return root;
+}
+
+// ---- the marker -----------------------------------------------------------------------------
+
+// The marker's word above its centre, readable like an enemy's: a plate and a dark outline.
+void AddMarkerWord(eng::GameObject* root) {
+    static constexpr std::array<eng::Vec2, 8> kAround{{{-1, 0}, {1, 0}, {0, -1}, {0, 1},
+                                                       {-0.7f, -0.7f}, {0.7f, -0.7f}, {-0.7f, 0.7f}, {0.7f, 0.7f}}};
+    eng::GameObject* wordObject = Child("Word", root, {0, kWordHeight, 0});
+    auto* group = wordObject->AddComponent<eng::SortingGroup>();
+    group->SetSortingLayerName(kWordLayer);
+    group->sortingOrder = kWordOrder;
+    auto* plate = wordObject->AddComponent<EnemyWordPlate>();
+    plate->plateColor = eng::Color::Hex(0xffe7c2, 0.92f);
+
+    auto* plateShape = Child("Plate", wordObject)->AddComponent<eng::SpriteRenderer>();
+    plateShape->shape = eng::Shape{eng::ShapeKind::RoundedRect};
+    plateShape->sortingOrder = -2;
+    plateShape->SetEnabled(false);
+    plate->plate = plateShape;
+    for (eng::Vec2 d : kAround) {
+        auto* copy = Child("Outline", wordObject, {d.x * kOutline, d.y * kOutline, 0})->AddComponent<eng::WorldText>();
+        copy->fontSize = kWordSize;
+        copy->sortingOrder = -1;
+        plate->outline.emplace_back(copy);
+    }
+    auto* text = wordObject->AddComponent<eng::WorldText>();
+    text->fontSize = kWordSize;
+    text->color = eng::Color::White();
+    plate->word = text;
+    auto* display = wordObject->AddComponent<WordoutEffect>();
+
+    auto* word = root->AddComponent<InputWordControl>();
+    word->wordText = display;
+}
+
+// Shown while the marker waits: a faint disc and a ring breathing in and out (unit radius,
+// scaled by the range).
+eng::GameObject* AddWaitEffect(eng::GameObject* root) {
+    eng::GameObject* wait = Child("CircleEffectWait", root);
+    AddShape(Child("Area", wait), eng::Shape{eng::ShapeKind::Circle}, {2, 2}, eng::Color::Hex(0xffb347, 0.10f),
+             kGroundLayer, 0);
+    eng::GameObject* pulse = Child("Pulse", wait);
+    AddShape(pulse, Ring(0.05f), {2, 2}, eng::Color::Hex(0xffd27a, 0.45f), kGroundLayer, 1);
+    pulse->transform()->SetLocalScale({0.55f, 0.55f, 1});
+    eng::tween::Scale(pulse->transform(), eng::Vec3{1, 1, 1}, 0.9f)
+        .SetEase(eng::Ease::InOutSine)
+        .SetLoops(-1, eng::LoopType::Restart);
+    return wait;
+}
+
+// Shown during the shower: a hot disc, the landing area (half the range) and rising embers.
+eng::GameObject* AddActiveEffect(eng::GameObject* root) {
+    eng::GameObject* active = Child("CircleEffectActive", root);
+    AddShape(Child("Area", active), eng::Shape{eng::ShapeKind::Circle}, {2, 2}, eng::Color::Hex(0xff5a2a, 0.16f),
+             kGroundLayer, 0);
+    AddShape(Child("Landing", active), Ring(0.06f), {1, 1}, eng::Color::Hex(0xffd27a, 0.55f), kGroundLayer, 1);
+    auto* embers = Child("Embers", active)->AddComponent<eng::ParticleSystem>();
+    embers->loop = true;
+    embers->duration = 1.0f;
+    embers->rateOverTime = 12;
+    embers->startLifetime = 0.8f;
+    embers->startSpeed = 0.25f;
+    embers->startSize = 0.09f;
+    embers->gravityModifier = -0.06f;
+    embers->startColor = kFlame;
+    embers->endColor = eng::Color::Hex(0xff3b1f);
+    embers->emitterShape = eng::ParticleSystem::EmitterShape::Circle;
+    embers->radius = 1.0f;
+    embers->scalingMode = eng::ParticleSystem::ScalingMode::Shape;
+    embers->simulationSpace = eng::ParticleSystem::SimulationSpace::World;
+    embers->maxParticles = 24;
+    embers->SetSortingLayerName("Effect");
+    active->SetActive(false);
+    return active;
+}
+
+eng::GameObject* BuildMarker(const eng::TemplateInfo& info) {
+    const json& v = info.values;
+    eng::GameObject* root = eng::GameObject::Create(info.name);
+    root->tag = MagicEffectComet::kCometAreaTag;
+    auto* marker = root->AddComponent<MagicEffectComet>();
+    marker->timeLimit = ValueOr<float>(v, "timeLimit", 6.0f);
+    marker->SetLifetime(ValueOr<float>(v, "lifetime", -1.0f));
+    marker->cometBody = ValueOr<std::string>(v, "cometBody", kCometBodyTemplate);
+    marker->completeIcon = {nullptr, eng::Shape{eng::ShapeKind::Star}, kEmber};
+    root->AddComponent<eng::CircleCollider2D>()->radius = 2.0f;
+    // The waiting icon; the typed marker shows its complete icon here instead.
+    AddShape(root, eng::Shape{eng::ShapeKind::Diamond}, {0.34f, 0.34f}, eng::Color::Hex(0xffd27a, 0.9f), kGroundLayer,
+             3);
+
+    eng::GameObject* outlineObject = Child("Outline", root);
+    auto* line = outlineObject->AddComponent<eng::LineRenderer>();
+    line->useWorldSpace = true;
+    line->SetColor(eng::Color::Hex(0xffb347, 0.9f));
+    line->SetSortingLayerName(kGroundLayer);
+    line->sortingOrder = 2;
+    auto* outline = outlineObject->AddComponent<LineCircleDraw>();
+    outline->width = ValueOr<float>(v, "outlineWidth", 0.06f);
+    outline->segments = ValueOr<int32_t>(v, "segments", 48);
+    outline->lineRenderer = line;
+    marker->circleDraw = outline;
+
+    marker->circleEffectWait = AddWaitEffect(root);
+    marker->circleEffectActive = AddActiveEffect(root);
+    AddMarkerWord(root);
+    return root;
+}
+
+// ---- the comet and its explosion ------------------------------------------------------------
+
+eng::GameObject* BuildBody(const eng::TemplateInfo& info) {
+    const json& v = info.values;
+    eng::GameObject* root = eng::GameObject::Create(info.name);
+    auto* body = root->AddComponent<MagicEffectCometBody>();
+    body->SetSpeed(ValueOr<float>(v, "speed", 6000.0f));
+    body->SetLifetime(ValueOr<float>(v, "lifetime", -1.0f));
+    body->startPosition = VecOr(v, "startPosition", {5.5f, 12.0f, 0});
+    body->explosion = ValueOr<std::string>(v, "explosion", kCometExplosionTemplate);
+
+    // The comet faces along its path: the tail trails behind it (down its local y).
+    AddShape(Child("Tail", root, {0, -0.45f, 0}), eng::Shape{eng::ShapeKind::Capsule}, {0.2f, 0.9f},
+             eng::Color::Hex(0xff7a2a, 0.45f), "Effect", 0);
+    AddShape(Child("Glow", root), eng::Shape{eng::ShapeKind::Circle}, {0.56f, 0.56f}, eng::Color::Hex(0xffa040, 0.5f),
+             "Effect", 1);
+    AddShape(Child("Head", root), eng::Shape{eng::ShapeKind::Circle}, {0.28f, 0.28f}, kCore, "Effect", 2);
+    auto* trail = root->AddComponent<eng::ParticleSystem>();
+    trail->loop = true;
+    trail->duration = 1.0f;
+    trail->rateOverTime = 40;
+    trail->startLifetime = 0.3f;
+    trail->startSpeed = 0.2f;
+    trail->startSize = 0.16f;
+    trail->endSizeMultiplier = 0.3f;
+    trail->startColor = kFlame;
+    trail->endColor = eng::Color::Hex(0xff3b1f);
+    trail->emitterShape = eng::ParticleSystem::EmitterShape::Circle;
+    trail->radius = 0.08f;
+    trail->simulationSpace = eng::ParticleSystem::SimulationSpace::World;
+    trail->maxParticles = 16;
+    trail->SetSortingLayerName("Effect");
+    return root;
+}
+
+eng::GameObject* BuildExplosion(const eng::TemplateInfo& info) {
+    const json& v = info.values;
+    eng::GameObject* root = eng::GameObject::Create(info.name);
+    auto* burst = root->AddComponent<MagicEffectCometExplosion>();
+    float lifetime = ValueOr<float>(v, "lifetime", 0.45f);
+    burst->SetLifetime(lifetime);
+    burst->damageCorrection = ValueOr<float>(v, "damageCorrection", 0.0f);
+    float radius = ValueOr<float>(v, "radius", 0.9f);
+    root->AddComponent<eng::CircleCollider2D>()->radius = radius;
+
+    // The look plays within the lifetime: a flash that swells and fades, a shock ring and sparks.
+    const float look = lifetime > 0 ? lifetime : 0.45f;
+    const float d = radius * 2;
+    eng::GameObject* flash = Child("Flash", root);
+    eng::SpriteRenderer* flashShape =
+        AddShape(flash, eng::Shape{eng::ShapeKind::Circle}, {d, d}, eng::Color::Hex(0xffd27a, 0.85f), "Effect", 1);
+    flash->transform()->SetLocalScale({0.45f, 0.45f, 1});
+    eng::tween::Scale(flash->transform(), eng::Vec3{1, 1, 1}, look * 0.35f);
+    FadeOut(flashShape, look);
+    eng::GameObject* core = Child("Core", root);
+    eng::SpriteRenderer* coreShape =
+        AddShape(core, eng::Shape{eng::ShapeKind::Circle}, {d * 0.45f, d * 0.45f}, kCore, "Effect", 2);
+    FadeOut(coreShape, look * 0.6f);
+    eng::GameObject* shock = Child("Shock", root);
+    eng::SpriteRenderer* shockShape = AddShape(shock, Ring(0.12f), {d * 1.1f, d * 1.1f}, kEmber, "Effect", 0);
+    shock->transform()->SetLocalScale({0.3f, 0.3f, 1});
+    eng::tween::Scale(shock->transform(), eng::Vec3{1, 1, 1}, look).SetEase(eng::Ease::OutCubic);
+    FadeOut(shockShape, look);
+
+    auto* sparks = root->AddComponent<eng::ParticleSystem>();
+    sparks->loop = false;
+    sparks->duration = 0.3f;
+    sparks->rateOverTime = 0;
+    sparks->bursts = {eng::ParticleSystem::Burst{0.0f, 14, 1, 0.01f}};
+    sparks->startLifetime = look;
+    sparks->startSpeed = radius * 2.2f;
+    sparks->startSize = 0.12f;
+    sparks->startColor = kGold;
+    sparks->endColor = kEmber;
+    sparks->emitterShape = eng::ParticleSystem::EmitterShape::Circle;
+    sparks->radius = radius * 0.3f;
+    sparks->simulationSpace = eng::ParticleSystem::SimulationSpace::World;
+    sparks->SetSortingLayerName("Effect");
+    return root;
+}
+
+}  // namespace
+
+void RegisterCometTemplates() {
+    eng::Templates::Register(kWeaponCometTemplate, BuildWeaponComet,
+                             eng::TemplateInfo{kWeaponCometTemplate, kWeaponCometValues, {}});
+    eng::Templates::Register(kCometMarkerTemplate, BuildMarker, eng::TemplateInfo{kCometMarkerTemplate, kMarkerValues, {}});
+    eng::Templates::Register(kCometBodyTemplate, BuildBody, eng::TemplateInfo{kCometBodyTemplate, kBodyValues, {}});
+    eng::Templates::Register(kCometExplosionTemplate, BuildExplosion,
+                             eng::TemplateInfo{kCometExplosionTemplate, kExplosionValues, {}});
+}
+
+}  // namespace game
