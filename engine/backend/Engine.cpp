@@ -31,6 +31,8 @@ void Engine::SetBackend(std::unique_ptr<Backend> backend) {
         World::Get().AddHook(FramePhase::Input, &Hooked(), [] {
             Input::BeginFrame();
             if (B() && !B()->PumpEvents()) QuitFlag() = true;
+            // Scripted input (tests, the run driver) reaches the game in a window as well.
+            ScriptedInput::Deliver();
         });
     }
 }

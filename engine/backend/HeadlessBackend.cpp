@@ -4,9 +4,6 @@
 
 namespace eng {
 
-bool HeadlessBackend::PumpEvents() {
-    ScriptedInput::Deliver();
-    return true;
-}
+bool HeadlessBackend::PumpEvents() { return true; }
 
 }  // namespace eng

@@ -71,6 +71,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool inUpdateList_ = false;
+    std::vector<std::shared_ptr<RoutineState>> routines_;  // this component's running routines
 };
 
 }  // namespace eng

@@ -36,6 +36,10 @@ RoutineHandle World::StartRoutine(Component* owner, Routine r) {
     }
     state->ownerToken = owner->Token();
     routines_.push_back(state);
+    // Each component keeps its own list so stopping an object's routines never scans them all.
+    auto& own = owner->routines_;
+    if (own.size() >= 8) std::erase_if(own, [](const std::shared_ptr<RoutineState>& r) { return !r->running; });
+    own.push_back(state);
     ResumeOne(state);
     return RoutineHandle(state);
 }
@@ -72,19 +76,17 @@ void World::StopRoutine(RoutineHandle& h) {
 }
 
 void World::StopRoutinesOf(const Component* owner) {
-    for (auto& s : routines_) {
-        if (!s->running || s->owner != owner) continue;
+    if (!owner) return;
+    auto own = std::move(const_cast<Component*>(owner)->routines_);
+    for (auto& s : own) {
+        if (!s->running) continue;
         RoutineHandle h(s);
         StopRoutine(h);
     }
 }
 
 void World::StopRoutinesOfObject(const GameObject* go) {
-    for (auto& s : routines_) {
-        if (!s->running || !s->owner || s->owner->gameObject() != go) continue;
-        RoutineHandle h(s);
-        StopRoutine(h);
-    }
+    for (auto& c : go->components()) StopRoutinesOf(c.get());
 }
 
 void World::ResumeRoutines() {

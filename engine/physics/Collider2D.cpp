@@ -19,7 +19,8 @@ float ScreenAngle(Vec3 right) { return (right.x == 0 && right.y == 0) ? 0.0f : s
 }  // namespace
 
 Collider2D::Pose Collider2D::WorldPose(bool withAngle) const {
-    const Transform* t = transform();
+    if (!poseTransform_) poseTransform_ = transform();
+    const Transform* t = poseTransform_;
     if (!t->parent()) {
         // Most colliders sit on root objects: their matrix is one TRS, so use its two columns
         // directly instead of composing matrices.

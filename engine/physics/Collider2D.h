@@ -9,6 +9,8 @@
 
 namespace eng {
 
+class Transform;
+
 // A collider's shape in world units, as one physics step sees it.
 struct WorldShape2D {
     enum class Kind { Circle, Box };
@@ -67,6 +69,8 @@ protected:
 private:
     friend class Physics2D;
     int32_t slot_ = -1;  // the physics system's record of this collider; -1 while out
+    // The object's transform, looked up once: an object keeps its transform for life.
+    mutable const Transform* poseTransform_ = nullptr;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <exception>
+#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -37,8 +38,73 @@ b2Vec2 Predicted(b2Vec2 move) {
     return move.LengthSquared() > kMaxStepMove * kMaxStepMove ? b2Vec2(0, 0) : move;
 }
 
-// The tree of a category: its lowest bit, or the last tree for colliders that are no kind.
-size_t TreeOf(uint32_t category) { return category ? static_cast<size_t>(std::countr_zero(category)) : 32; }
+// Areas much larger than the movers (kill zones, strips along the field) get trees of their own:
+// in the movers' tree every node above one would span the field, and every query would wander
+// through them. Between the two sizes a collider keeps its tree, so a turning bar does not flip.
+bool IsLarge(const b2AABB& box, bool wasLarge) {
+    constexpr float kLarge = 12.0f, kSmall = 8.0f;  // perimeter of the tight bounds
+    float perimeter = box.GetPerimeter();
+    return wasLarge ? perimeter > kSmall : perimeter > kLarge;
+}
+
+// How far any point of a shape can have gone from one placement to the next: the centre's
+// move, plus the turn swept at the far corner, plus the growth.
+double Travel(const WorldShape2D& from, const WorldShape2D& to) {
+    double d = (to.center - from.center).Length() + std::fabs(to.radius - from.radius);
+    if (to.kind == WorldShape2D::Kind::Box) {
+        d += std::fabs(to.halfSize.x - from.halfSize.x) + std::fabs(to.halfSize.y - from.halfSize.y);
+        d += std::fabs(to.angle - from.angle) * (to.halfSize.Length() + b2_linearSlop + b2_polygonRadius);
+    }
+    return d;
+}
+
+// A lower bound of the distance between two shapes inside these bounds (0 when they overlap).
+float BoundsGap(const b2AABB& a, const b2AABB& b) {
+    float gx = std::max(a.lowerBound.x - b.upperBound.x, b.lowerBound.x - a.upperBound.x);
+    float gy = std::max(a.lowerBound.y - b.upperBound.y, b.lowerBound.y - a.upperBound.y);
+    return std::max(0.0f, std::max(gx, gy));
+}
+
+// How many steps of its last move a fat box reaches ahead. Box2D's own 4 re-inserts a bullet
+// every third step; every re-insert costs a tree update and a query, far more than the few
+// extra candidate pairs a longer box brings.
+static const float kLookAheadSteps = std::getenv("KS_LOOK") ? std::strtof(std::getenv("KS_LOOK"), nullptr) : 8.0f;
+
+b2AABB Stretched(b2AABB box, b2Vec2 move, float margin) {
+    b2Vec2 d = kLookAheadSteps * move;
+    box.lowerBound -= b2Vec2(margin, margin);
+    box.upperBound += b2Vec2(margin, margin);
+    (d.x < 0 ? box.lowerBound.x : box.upperBound.x) += d.x;
+    (d.y < 0 ? box.lowerBound.y : box.upperBound.y) += d.y;
+    return box;
+}
+
+// The fat box still serves: it holds the shape and is not much larger than the box the shape
+// would get now (a shape that stopped or slowed gets a smaller one). The slack covers the whole
+// look-ahead, so a steady mover keeps its box until it runs out of the front of it. Whenever
+// this says no, MoveProxy's own test says so too and re-inserts.
+bool StillFits(const b2AABB& fat, const b2AABB& broad, b2Vec2 move) {
+    if (!fat.Contains(broad)) return false;
+    float slack = 4 * b2_aabbExtension + kLookAheadSteps * move.Length();
+    return Stretched(broad, move, b2_aabbExtension + slack).Contains(fat);
+}
+
+// A turning box's bounds change every step; the circle around it does not, so the tree sees
+// that while it turns.
+b2AABB TurningBounds(b2Vec2 center, b2Vec2 half) {
+    float r = half.Length() + b2_polygonRadius;
+    b2AABB box;
+    box.lowerBound = center - b2Vec2(r, r);
+    box.upperBound = center + b2Vec2(r, r);
+    return box;
+}
+
+// The tree of a category (its lowest bit; colliders that are no kind share the last pair) and
+// size.
+size_t TreeOf(uint32_t category, bool large) {
+    size_t bit = category ? static_cast<size_t>(std::countr_zero(category)) : 32;
+    return bit * 2 + (large ? 1 : 0);
+}
 
 }  // namespace
 
@@ -65,14 +131,20 @@ void Physics2D::Clear() {
     treeCategories_.fill(0);
     bodies_.clear();
     hot_.clear();
+    frames_.clear();
+    fat_.clear();
+    travel_.clear();
     flags_.clear();
     objects_.clear();
     filters_.clear();
     circles_.clear();
     boxes_.clear();
     links_.clear();
+    liveLinks_.clear();
     stamp_.clear();
     pairs_.clear();
+    pairGen_.clear();
+    pairSerial_.clear();
     freePairs_.clear();
     freeBody_ = -1;
     colliderCount_ = pairCount_ = 0;
@@ -106,18 +178,22 @@ void Physics2D::Register(Collider2D* c) {
         s = static_cast<int32_t>(bodies_.size());
         bodies_.emplace_back();
         hot_.emplace_back();
+        frames_.emplace_back();
+        fat_.emplace_back();
+        travel_.push_back(0);
         flags_.push_back(0);
         objects_.push_back(nullptr);
         filters_.emplace_back();
         circles_.emplace_back();
         boxes_.emplace_back();
         links_.emplace_back();
+        liveLinks_.push_back(0);
         stamp_.push_back(0);
     }
     auto i = static_cast<size_t>(s);
     bodies_[i].collider = c;
     bodies_[i].proxy = b2_nullNode;  // enters a tree, and meets its overlaps, at the next step
-    bodies_[i].liveLinks = 0;
+    liveLinks_[i] = 0;
     bodies_[i].nextFree = -1;
     hot_[i] = Hot{};
     flags_[i] = 0;
@@ -224,26 +300,30 @@ void Physics2D::SyncBodies() {
         bool refilter = b.proxy != b2_nullNode && (filter.category != placed.category || filter.mask != placed.mask);
         if (b.proxy != b2_nullNode && !refilter && shape == b.shape) continue;
         b2Vec2 oldCenter(b.shape.center.x, b.shape.center.y);
+        bool turned = b.proxy != b2_nullNode && shape.angle != b.shape.angle;
+        travel_[i] += Travel(b.shape, shape);
         b.shape = shape;
         PlaceShape(i, shape);
-        if (refilter) {
-            flags_[i] |= kRefilter;
-            if (TreeOf(filter.category) != b.tree) {
-                Tree(b.tree).DestroyProxy(b.proxy);
-                b.proxy = b2_nullNode;
-            }
-        }
+        if (refilter) flags_[i] |= kRefilter;
         placed = filter;
+        const size_t tree = TreeOf(filter.category, IsLarge(hot_[i].tight, b.proxy != b2_nullNode && (b.tree & 1)));
+        if (b.proxy != b2_nullNode && tree != b.tree) {
+            Tree(b.tree).DestroyProxy(b.proxy);
+            b.proxy = b2_nullNode;
+        }
+        const b2AABB broad = turned ? TurningBounds(hot_[i].center, frames_[i].half) : hot_[i].tight;
         if (b.proxy == b2_nullNode) {
-            b.tree = static_cast<uint8_t>(TreeOf(filter.category));
-            treeCategories_[b.tree] |= filter.category;
-            b.proxy = Tree(b.tree).CreateProxy(hot_[i].tight, ToUserData(static_cast<int32_t>(i)));
-        } else if (!Tree(b.tree).MoveProxy(b.proxy, hot_[i].tight, Predicted(b2Vec2(shape.center.x, shape.center.y) - oldCenter)) &&
-                   !refilter) {
-            continue;
+            b.tree = static_cast<uint8_t>(tree);
+            treeCategories_[tree] |= filter.category;
+            b.proxy = Tree(tree).CreateProxy(broad, ToUserData(static_cast<int32_t>(i)));
+        } else {
+            b2Vec2 move = Predicted(hot_[i].center - oldCenter);
+            bool reinserted = !StillFits(fat_[i], broad, move) &&
+                              Tree(tree).MoveProxy(b.proxy, broad, (kLookAheadSteps / b2_aabbMultiplier) * move);
+            if (!reinserted && !refilter) continue;
         }
         // A new mask may meet colliders the old one did not: the proxy queries again.
-        b.fat = Tree(b.tree).GetFatAABB(b.proxy);
+        fat_[i] = Tree(b.tree).GetFatAABB(b.proxy);
         flags_[i] |= kMoved;
         moveBuffer_.push_back(static_cast<int32_t>(i));
     }
@@ -260,8 +340,8 @@ void Physics2D::PlaceShape(size_t i, const WorldShape2D& shape) {
         boxes_[i].SetAsBox(hx, hy, c, shape.angle);
         boxes_[i].ComputeAABB(&h.tight, Identity(), 0);
         b2Rot r(shape.angle);
-        h.axis.Set(r.c, r.s);
-        h.half.Set(hx, hy);
+        frames_[i].axis.Set(r.c, r.s);
+        frames_[i].half.Set(hx, hy);
         h.radius = 0;
         flags_[i] |= kChanged | kBox;
     } else {
@@ -321,7 +401,7 @@ void Physics2D::FindNewPairs() {
         for (size_t t = 0; t < kTreeCount; ++t) {
             if (!trees_[t] || (treeCategories_[t] & mask) == 0) continue;
             queryTree_ = trees_[t].get();
-            queryTree_->Query(this, bodies_[i].fat);
+            queryTree_->Query(this, fat_[i]);
         }
     }
     moveBuffer_.clear();
@@ -332,9 +412,9 @@ void Physics2D::FindNewPairs() {
 void Physics2D::PushLink(size_t body, PairLink link) {
     std::vector<PairLink>& list = links_[body];
     // Stale links pile up on a body that never queries (a still area with traffic through it).
-    if (list.size() >= 2 * static_cast<size_t>(bodies_[body].liveLinks) + 8) SweepLinks(body);
+    if (list.size() >= 2 * static_cast<size_t>(liveLinks_[body]) + 8) SweepLinks(body);
     list.push_back(link);
-    ++bodies_[body].liveLinks;
+    ++liveLinks_[body];
 }
 
 void Physics2D::SweepLinks(size_t body) {
@@ -349,24 +429,26 @@ void Physics2D::AddPair(int32_t s1, int32_t s2) {
     } else {
         pi = static_cast<int32_t>(pairs_.size());
         pairs_.emplace_back();
+        pairGen_.push_back(0);
+        pairSerial_.push_back(0);
     }
     Pair& p = pairs_[static_cast<size_t>(pi)];
     p.a = std::min(s1, s2);
     p.b = std::max(s1, s2);
     p.state = kFresh;
-    p.serial = 0;
-    PushLink(static_cast<size_t>(p.a), {p.b, pi, p.gen});
-    PushLink(static_cast<size_t>(p.b), {p.a, pi, p.gen});
+    const uint32_t gen = pairGen_[static_cast<size_t>(pi)];
+    PushLink(static_cast<size_t>(p.a), {p.b, pi, gen});
+    PushLink(static_cast<size_t>(p.b), {p.a, pi, gen});
     ++pairCount_;
 }
 
 void Physics2D::FreePair(int32_t pi) {
     Pair& p = pairs_[static_cast<size_t>(pi)];
-    --bodies_[static_cast<size_t>(p.a)].liveLinks;
-    --bodies_[static_cast<size_t>(p.b)].liveLinks;
+    --liveLinks_[static_cast<size_t>(p.a)];
+    --liveLinks_[static_cast<size_t>(p.b)];
     p.a = p.b = -1;
     p.state = 0;
-    ++p.gen;
+    ++pairGen_[static_cast<size_t>(pi)];
     freePairs_.push_back(pi);
     --pairCount_;
 }
@@ -375,11 +457,17 @@ const b2Shape* Physics2D::ShapeOf(size_t s) const {
     return (flags_[s] & kBox) ? static_cast<const b2Shape*>(&boxes_[s]) : &circles_[s];
 }
 
-bool Physics2D::ShapesTouch(size_t sa, size_t sb) const {
+bool Physics2D::ShapesTouch(size_t sa, size_t sb, float& gap) const {
     const Hot& ha = hot_[sa];
     const Hot& hb = hot_[sb];
+    // Rounding in the centres and extents is far below this.
+    constexpr float kGapSafety = 1e-4f;
     // Bounds that miss settle most candidate pairs before any exact test.
-    if (!b2TestOverlap(ha.tight, hb.tight)) return false;
+    gap = BoundsGap(ha.tight, hb.tight);
+    if (gap > 0) {
+        gap -= kGapSafety;
+        return false;
+    }
     const bool boxA = (flags_[sa] & kBox) != 0, boxB = (flags_[sb] & kBox) != 0;
     if (!boxA && !boxB) {
         // Two circles touch when the centres are closer than the radii's sum; only within
@@ -390,42 +478,67 @@ bool Physics2D::ShapesTouch(size_t sa, size_t sb) const {
         float tolerance = 1e-5f * (1 + sum);
         float inner = sum - tolerance, outer = sum + tolerance;
         if (inner > 0 && dist2 < inner * inner) return true;
-        if (dist2 > outer * outer) return false;
+        if (dist2 > outer * outer) {
+            gap = std::sqrt(dist2) - outer - kGapSafety;
+            return false;
+        }
     } else if (boxA != boxB) {
         // A circle clearly beyond the box on one of the box's own axes misses it (the turned
         // bar's bounds are much larger than the bar).
         const Hot& box = boxA ? ha : hb;
         const Hot& circle = boxA ? hb : ha;
+        const BoxFrame& frame = frames_[boxA ? sa : sb];
         b2Vec2 d = circle.center - box.center;
-        float along = std::fabs(d.x * box.axis.x + d.y * box.axis.y);
-        float across = std::fabs(d.y * box.axis.x - d.x * box.axis.y);
-        float reach = circle.radius + b2_polygonRadius + 1e-3f;
-        if (along > box.half.x + reach || across > box.half.y + reach) return false;
+        float along = std::fabs(d.x * frame.axis.x + d.y * frame.axis.y) - frame.half.x;
+        float across = std::fabs(d.y * frame.axis.x - d.x * frame.axis.y) - frame.half.y;
+        float beyond = std::max(along, across) - (circle.radius + b2_polygonRadius + 1e-3f);
+        if (beyond > 0) {
+            gap = beyond - kGapSafety;
+            return false;
+        }
     }
     return b2TestOverlap(ShapeOf(sa), 0, ShapeOf(sb), 0, Identity(), Identity());
 }
 
 void Physics2D::UpdatePairs() {
     const size_t n = pairs_.size();
+    // The bodies of a pair are anywhere in memory: ask for those of a pair a little ahead while
+    // this one is tested.
+    constexpr size_t kAhead = 8;
     for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+            const Pair& next = pairs_[i + kAhead];
+            if (next.a >= 0) {
+                __builtin_prefetch(&hot_[static_cast<size_t>(next.a)]);
+                __builtin_prefetch(&hot_[static_cast<size_t>(next.b)]);
+            }
+        }
         Pair& p = pairs_[i];
         if (p.a < 0) continue;
         auto sa = static_cast<size_t>(p.a), sb = static_cast<size_t>(p.b);
         const uint8_t f = flags_[sa] | flags_[sb];
-        if (!(p.state & kFresh) && (f & kChanged) == 0) continue;
+        const bool fresh = (p.state & kFresh) != 0;
+        if (!fresh && (f & kChanged) == 0) continue;
         p.state &= ~kFresh;
         auto pi = static_cast<int32_t>(i);
         // Fat boxes that stayed put still overlap, as they did when the pair was made.
         if (((f & kRefilter) && !Meets(sa, sb)) ||
-            ((f & kMoved) && !b2TestOverlap(bodies_[sa].fat, bodies_[sb].fat))) {
+            ((f & kMoved) && !b2TestOverlap(fat_[sa], fat_[sb]))) {
             QueueExits(pi);
             FreePair(pi);
             continue;
         }
-        bool overlap = ShapesTouch(sa, sb);
+        // Apart at the last test, and the two cannot have closed the gap since.
+        if (!fresh && !(p.state & kTouching) && travel_[sa] + travel_[sb] - p.mark < p.gap) continue;
+        float gap = 0;
+        bool overlap = ShapesTouch(sa, sb, gap);
+        if (!overlap) {
+            p.gap = std::max(0.0f, gap);
+            p.mark = travel_[sa] + travel_[sb];
+        }
         if (overlap && !(p.state & kTouching)) {
             p.state |= kTouching;
-            p.serial = nextSerial_++;
+            pairSerial_[i] = nextSerial_++;
             QueueEnter(pi);
         } else if (!overlap && (p.state & kTouching)) {
             QueueExits(pi);
@@ -437,15 +550,18 @@ void Physics2D::UpdatePairs() {
 void Physics2D::QueueEnter(int32_t pi) {
     const Pair& p = pairs_[static_cast<size_t>(pi)];
     const auto a = static_cast<size_t>(p.a), b = static_cast<size_t>(p.b);
-    enters_.push_back({objects_[a], bodies_[a].collider, bodies_[b].collider, p.serial, pi, true, false});
-    enters_.push_back({objects_[b], bodies_[b].collider, bodies_[a].collider, p.serial, pi, false, false});
+    const uint64_t serial = pairSerial_[static_cast<size_t>(pi)];
+    enters_.push_back({objects_[a], bodies_[a].collider, bodies_[b].collider, serial, pi, true, false});
+    enters_.push_back({objects_[b], bodies_[b].collider, bodies_[a].collider, serial, pi, false, false});
 }
 
 void Physics2D::QueueExits(int32_t pi) {
     Pair& p = pairs_[static_cast<size_t>(pi)];
+    if (!(p.state & (kToldA | kToldB))) return;
     const auto a = static_cast<size_t>(p.a), b = static_cast<size_t>(p.b);
-    if (p.state & kToldA) exits_.push_back({objects_[a], bodies_[a].collider, bodies_[b].collider, p.serial, pi, true, false});
-    if (p.state & kToldB) exits_.push_back({objects_[b], bodies_[b].collider, bodies_[a].collider, p.serial, pi, false, false});
+    const uint64_t serial = pairSerial_[static_cast<size_t>(pi)];
+    if (p.state & kToldA) exits_.push_back({objects_[a], bodies_[a].collider, bodies_[b].collider, serial, pi, true, false});
+    if (p.state & kToldB) exits_.push_back({objects_[b], bodies_[b].collider, bodies_[a].collider, serial, pi, false, false});
     p.state &= ~(kToldA | kToldB);
 }
 
@@ -454,7 +570,7 @@ void Physics2D::QueueExits(int32_t pi) {
 bool Physics2D::EpisodeLive(const Event& e) const {
     if (e.pair < 0 || static_cast<size_t>(e.pair) >= pairs_.size()) return false;
     const Pair& p = pairs_[static_cast<size_t>(e.pair)];
-    return p.a >= 0 && (p.state & kTouching) && p.serial == e.serial;
+    return p.a >= 0 && (p.state & kTouching) && pairSerial_[static_cast<size_t>(e.pair)] == e.serial;
 }
 
 void Physics2D::Dispatch() {

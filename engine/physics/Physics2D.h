@@ -10,8 +10,10 @@
 //   units), so a box reaches that far beyond its size; circles are exact.
 // - Collision filter. Every collider has category bits and a mask (Collider2D); two colliders
 //   pair only when each one's mask holds a bit of the other's category, so pairs no game rule
-//   reads (effect against effect) are never formed. Colliders live in one tree per category
-//   (its lowest bit), and a query visits only the trees its mask can meet.
+//   reads (effect against effect) are never formed. Colliders live in trees per category (its
+//   lowest bit), and a query visits only the trees its mask can meet. Each category keeps its
+//   large areas (kill zones, strips along the field) in a tree apart from the small movers, whose
+//   tree would otherwise have nodes spanning the field that every query walks through.
 // - Our own pair set. A candidate pair lives while the two fat boxes overlap: new ones come from
 //   querying the trees with each re-inserted proxy, the way Box2D's broadphase does; a pair of
 //   two proxies that both stayed put needs no query. A pair remembers whether its shapes touch
@@ -22,7 +24,9 @@
 // - Narrow phase. Each collider's world shape is computed once per step. Tight bounds that miss
 //   settle most pairs; two circles are decided in closed form unless the distance is within
 //   rounding of the radii's sum; a circle against a box is rejected on the box's own axes when
-//   clearly apart; everything else is b2TestOverlap.
+//   clearly apart; everything else is b2TestOverlap. A pair found apart remembers a lower bound
+//   of the gap, and every body how far any point of its shape has gone (moves, turns, growth):
+//   the pair is not tested again until the two together could have closed the gap.
 // - Each fixed step (FramePhase::AfterFixedUpdate, so none at time scale 0): place every collider,
 //   update the trees, find new pairs, test pairs and queue the changes, then hand them out after
 //   the step, so handlers may create and destroy objects (what they create takes part from the
@@ -83,7 +87,8 @@ public:
     void Unregister(Collider2D* c);
 
 private:
-    static constexpr size_t kTreeCount = 33;  // one per category bit, and one for category 0
+    // Per category bit and for category 0, a tree of movers and one of large areas.
+    static constexpr size_t kTreeCount = 66;
 
     struct PairLink {
         int32_t other;  // the other body record
@@ -91,31 +96,32 @@ private:
         uint32_t gen;   // the pair's generation when linked: a stale link reads another
     };
     enum : uint8_t { kChanged = 1, kBox = 2, kMoved = 4, kRefilter = 8 };
-    // What the pair loop reads for a body: bounds and the world shape's closed-form terms.
+    // What the pair loop reads for every pair, two body records to a cache line.
     struct Hot {
         b2AABB tight;
         b2Vec2 center;
         float radius;  // circles
-        b2Vec2 axis;   // boxes: cos and sin of the turn
-        b2Vec2 half;   // boxes: half extents as placed in the polygon
         float pad;
+    };
+    // What a box adds for the circle-against-box test.
+    struct BoxFrame {
+        b2Vec2 axis;  // cos and sin of the turn
+        b2Vec2 half;  // half extents as placed in the polygon
     };
     // The rest of a body record, read when a collider joins, leaves or changes shape.
     struct Body {
         Collider2D* collider = nullptr;  // null: free record
         int32_t proxy = b2_nullNode;
         uint8_t tree = 0;
-        WorldShape2D shape;
-        b2AABB fat;  // copy of the tree's fat box
-        int32_t liveLinks = 0;
         int32_t nextFree = -1;
+        WorldShape2D shape;
     };
     enum : uint8_t { kTouching = 1, kToldA = 2, kToldB = 4, kFresh = 8 };
     struct Pair {
         int32_t a = -1, b = -1;  // body records, a < b; a < 0 marks a free pair
-        uint32_t gen = 0;        // bumped when the pair is freed
         uint32_t state = 0;
-        uint64_t serial = 0;     // the current touch, so a stale enter can tell
+        float gap = 0;     // apart: no less than this far at the last test
+        double mark = 0;   // the two bodies' travel at the last test
     };
     // A queued callback. Removal marks every entry naming a removed collider done, so the
     // pointers of an entry not done are alive.
@@ -152,14 +158,14 @@ private:
     void FindNewPairs();
     void UpdatePairs();
     void Dispatch();
-    bool ShapesTouch(size_t sa, size_t sb) const;
+    bool ShapesTouch(size_t sa, size_t sb, float& gap) const;
     bool Meets(size_t sa, size_t sb) const;
     const b2Shape* ShapeOf(size_t s) const;
     void AddPair(int32_t s1, int32_t s2);
     void FreePair(int32_t p);
     void PushLink(size_t body, PairLink link);
     void SweepLinks(size_t body);
-    bool LinkLive(const PairLink& l) const { return pairs_[static_cast<size_t>(l.pair)].gen == l.gen; }
+    bool LinkLive(const PairLink& l) const { return pairGen_[static_cast<size_t>(l.pair)] == l.gen; }
     void QueueEnter(int32_t p);
     void QueueExits(int32_t p);
     void Remove(Collider2D* c);
@@ -175,14 +181,20 @@ private:
     // Body records, one per collider taking part, indexed alike.
     std::vector<Body> bodies_;
     std::vector<Hot> hot_;
+    std::vector<BoxFrame> frames_;
+    std::vector<b2AABB> fat_;  // copy of the tree's fat box
+    std::vector<double> travel_;  // how far any point of the shape can have gone, ever
     std::vector<uint8_t> flags_;
     std::vector<GameObject*> objects_;
     std::vector<Filter> filters_;  // as placed at the last step
     std::vector<b2CircleShape> circles_;
     std::vector<b2PolygonShape> boxes_;
     std::vector<std::vector<PairLink>> links_;
+    std::vector<int32_t> liveLinks_;  // links of each body whose pair is still the one linked
     std::vector<uint64_t> stamp_;  // partners of the body being queried carry its stamp
     std::vector<Pair> pairs_;
+    std::vector<uint32_t> pairGen_;    // bumped when the pair is freed
+    std::vector<uint64_t> pairSerial_;  // the current touch, so a stale enter can tell
     std::vector<int32_t> freePairs_;
     int32_t freeBody_ = -1;
     size_t colliderCount_ = 0, pairCount_ = 0;

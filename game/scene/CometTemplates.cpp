@@ -219,17 +219,21 @@ void AddMarkerWord(eng::GameObject* root) {
     word->wordText = display;
 }
 
-// Shown while the marker waits: a faint disc and a ring breathing in and out (unit radius,
-// scaled by the range).
+// Shown while the marker waits: a faint disc and a ring that keeps sweeping out to the rim and
+// fading, like a ping (unit radius, scaled by the range).
 eng::GameObject* AddWaitEffect(eng::GameObject* root) {
     eng::GameObject* wait = Child("CircleEffectWait", root);
-    AddShape(Child("Area", wait), eng::Shape{eng::ShapeKind::Circle}, {2, 2}, eng::Color::Hex(0xffb347, 0.10f),
+    AddShape(Child("Area", wait), eng::Shape{eng::ShapeKind::Circle}, {2, 2}, eng::Color::Hex(0xffb347, 0.14f),
              kGroundLayer, 0);
     eng::GameObject* pulse = Child("Pulse", wait);
-    AddShape(pulse, Ring(0.05f), {2, 2}, eng::Color::Hex(0xffd27a, 0.45f), kGroundLayer, 1);
-    pulse->transform()->SetLocalScale({0.55f, 0.55f, 1});
-    eng::tween::Scale(pulse->transform(), eng::Vec3{1, 1, 1}, 0.9f)
-        .SetEase(eng::Ease::InOutSine)
+    eng::SpriteRenderer* ring = AddShape(pulse, Ring(0.06f), {2, 2}, eng::Color::Hex(0xffd27a, 0.7f), kGroundLayer, 1);
+    pulse->transform()->SetLocalScale({0.3f, 0.3f, 1});
+    eng::tween::Scale(pulse->transform(), eng::Vec3{1, 1, 1}, 1.2f)
+        .SetEase(eng::Ease::OutSine)
+        .SetLoops(-1, eng::LoopType::Restart);
+    eng::tween::Fade(
+        ring, [ring] { return ring->color; }, [ring](eng::Color c) { ring->color = c; }, 0.0f, 1.2f)
+        .SetEase(eng::Ease::InQuad)
         .SetLoops(-1, eng::LoopType::Restart);
     return wait;
 }
@@ -237,7 +241,7 @@ eng::GameObject* AddWaitEffect(eng::GameObject* root) {
 // Shown during the shower: a hot disc, the landing area (half the range) and rising embers.
 eng::GameObject* AddActiveEffect(eng::GameObject* root) {
     eng::GameObject* active = Child("CircleEffectActive", root);
-    AddShape(Child("Area", active), eng::Shape{eng::ShapeKind::Circle}, {2, 2}, eng::Color::Hex(0xff5a2a, 0.16f),
+    AddShape(Child("Area", active), eng::Shape{eng::ShapeKind::Circle}, {2, 2}, eng::Color::Hex(0xff5a2a, 0.2f),
              kGroundLayer, 0);
     AddShape(Child("Landing", active), Ring(0.06f), {1, 1}, eng::Color::Hex(0xffd27a, 0.55f), kGroundLayer, 1);
     auto* embers = Child("Embers", active)->AddComponent<eng::ParticleSystem>();

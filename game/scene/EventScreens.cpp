@@ -136,8 +136,8 @@ LevelupItemElement* BuildCard(eng::Transform* column, int index, float y) {
         stars->starList.emplace_back(Star(starRow, "Star" + std::to_string(s), {(s - 1) * 72.0f, 0}, 60, kGold));
 
     auto marker = [&](const std::string& name, const std::string& text, Color color) {
-        eng::Image* badge = K::Panel(card, name, K::kCentre, {340, 134}, {264, 64}, color, ShapeKind::RoundedRect, 0.5f);
-        K::Label(badge->transform(), "Label", text, K::kCentre, {0, 0}, {248, 64}, 32, kDarkText, TextAlign::Center,
+        eng::Image* badge = K::Panel(card, name, K::kCentre, {332, 134}, {280, 64}, color, ShapeKind::RoundedRect, 0.5f);
+        K::Label(badge->transform(), "Label", text, K::kCentre, {0, 0}, {268, 64}, 31, kDarkText, TextAlign::Center,
                  true, 0);
         return badge->gameObject();
     };
@@ -150,7 +150,7 @@ LevelupItemElement* BuildCard(eng::Transform* column, int index, float y) {
     element->itemType.emplace_back(marker("NewMarker", "NEW WEAPON", kGold));
     element->itemType.emplace_back(marker("UpgradeMarker", "UPGRADE", kTeal));
     element->targetWeaponText =
-        K::Label(card, "WeaponName", "", K::kCentre, {10, 134}, {390, 70}, 48, kWhite, TextAlign::Left, true, 3);
+        K::Label(card, "WeaponName", "", K::kCentre, {0, 134}, {370, 70}, 46, kWhite, TextAlign::Left, true, 3);
     element->nameText = K::Label(card, "Title", "", K::kCentre, {150, 62}, {640, 64}, 46, kGold, TextAlign::Left, true, 3);
     element->descriptionText =
         K::Label(card, "Description", "", K::kCentre, {150, -78}, {640, 190}, 38, kWhite, TextAlign::Left, false, 2);

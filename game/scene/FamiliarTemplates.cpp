@@ -173,19 +173,39 @@ eng::GameObject* BuildWeaponFairy(const eng::TemplateInfo& info) {
 void AddRangeMotes(eng::GameObject* go) {
     auto* motes = go->AddComponent<eng::ParticleSystem>();
     motes->loop = true;
-    motes->rateOverTime = 10;
+    motes->rateOverTime = 16;
     motes->maxParticles = 40;
     motes->startLifetime = 1.6f;
     motes->startSpeed = 0.04f;
     motes->startSize = 0.04f;
     motes->startSizeMax = 0.07f;
-    motes->startColor = eng::Color::Hex(kFairyPink, 0.7f);
+    motes->startColor = eng::Color::Hex(kFairyPink, 0.8f);
     motes->emitterShape = eng::ParticleSystem::EmitterShape::Circle;
     motes->radius = 1.0f;
     motes->radiusThickness = 0.0f;
     motes->simulationSpace = eng::ParticleSystem::SimulationSpace::Local;
     motes->SetSortingLayerName("Default");
     motes->sortingOrder = 2;
+}
+
+// A few sparkles drifting down from the fairy.
+void AddFairyDust(eng::GameObject* go) {
+    auto* dust = go->AddComponent<eng::ParticleSystem>();
+    dust->loop = true;
+    dust->rateOverTime = 7;
+    dust->maxParticles = 12;
+    dust->startLifetime = 0.9f;
+    dust->startSpeed = 0.15f;
+    dust->startSize = 0.05f;
+    dust->startSizeMax = 0.09f;
+    dust->gravityModifier = 0.05f;
+    dust->startColor = eng::Color::Hex(kFairySpark, 0.9f);
+    dust->endColor = eng::Color::Hex(kFairyPink);
+    dust->emitterShape = eng::ParticleSystem::EmitterShape::Circle;
+    dust->radius = 0.2f;
+    dust->simulationSpace = eng::ParticleSystem::SimulationSpace::World;
+    dust->SetSortingLayerName("Player");
+    dust->sortingOrder = 1;
 }
 
 eng::GameObject* BuildFairy(const eng::TemplateInfo& info) {
@@ -201,7 +221,7 @@ eng::GameObject* BuildFairy(const eng::TemplateInfo& info) {
     eng::GameObject* rangeObject = Child("Range", root);
     auto* line = rangeObject->AddComponent<eng::LineRenderer>();
     line->useWorldSpace = true;
-    line->SetColor(eng::Color::Hex(kFairyPink, 0.35f));
+    line->SetColor(eng::Color::Hex(kFairyLight, 0.4f));
     line->SetSortingLayerName("Default");
     line->sortingOrder = 1;
     auto* outline = rangeObject->AddComponent<LineCircleDraw>();
@@ -213,10 +233,10 @@ eng::GameObject* BuildFairy(const eng::TemplateInfo& info) {
     AddRangeMotes(motes);
     fairy->circleEffect = motes->GetComponent<eng::ParticleSystem>();
 
-    // The fairy hovers over the player's shoulder; the pivot turns a wand with a spark at its tip.
+    // The fairy hovers over the player's shoulder, shedding a little dust; the pivot turns a wand
+    // with a spark at its tip.
     const eng::Vec3 hover{0.55f, 1.35f, 0};
-    eng::GameObject* aura = Child("Aura", root, hover + eng::Vec3{0, 0.3f, 0});
-    AddShape(aura, eng::ShapeKind::Circle, {0.9f, 0.9f}, eng::Color::Hex(kFairyPink, 0.16f), "Player", 1);
+    AddFairyDust(Child("Dust", root, hover + eng::Vec3{0, 0.2f, 0}));
     eng::GameObject* body = Child("Body", root, hover);
     auto* rig = body->AddComponent<eng::CharacterRig>();
     rig->SetKind(eng::RigKind::Fairy);

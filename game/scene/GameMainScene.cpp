@@ -29,6 +29,10 @@
 #include "scene/EnemyKindTemplates.h"
 #include "scene/EnemyTemplates.h"
 #include "scene/EventScreens.h"
+#include "scene/FamiliarTemplates.h"
+#include "scene/JacksFieldTemplates.h"
+#include "scene/OrbitPulseTemplates.h"
+#include "scene/TrapTemplates.h"
 #include "scene/PlayerTemplates.h"
 #include "typing/PlayerKeyTypeControl.h"
 #include "typing/WordManager.h"
@@ -179,6 +183,10 @@ void BuildGameMainScene() {
     RegisterEnemyTemplates();
     RegisterEnemyKindTemplates();
     RegisterPlayerTemplates();
+    RegisterJacksFieldTemplates();
+    RegisterFamiliarTemplates();
+    RegisterOrbitPulseTemplates();
+    RegisterTrapTemplates();
     GameData data = GameData::Load();
     GameMainValues v = GameMainValues::Load();
     const auto& raw = v.raw;

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Player/Weapon/MagicEffect/MagicEffectBase.h"
+#include "Player/Weapon/MagicEffect/MagicEffectCometExplosion.h"
 #include "Player/Weapon/MagicEffect/MagicEffectOrbitOrb.h"
 #include "Player/Weapon/MagicEffect/MagicEffectPulseWave.h"
 #include "Player/Weapon/WeaponOrbitOrb.h"
@@ -243,8 +243,8 @@ eng::GameObject* BuildOrbitOrb(const eng::TemplateInfo& info) {
 eng::GameObject* BuildOrbitOrbExplosion(const eng::TemplateInfo& info) {
     const json& v = info.values;
     eng::GameObject* root = eng::GameObject::Create(info.name);
-    // An effect that stays where it is put and hits by the common contact rule until its lifetime ends.
-    auto* blast = root->AddComponent<MagicEffectBase>();
+    // Stays where it is put and hits by the common contact rule until its lifetime ends.
+    auto* blast = root->AddComponent<MagicEffectCometExplosion>();
     float lifetime = ValueOr<float>(info.name, v, "lifetime", 0.35f);
     blast->SetLifetime(lifetime);
     float radius = ValueOr<float>(info.name, v, "radius", 1.1f);

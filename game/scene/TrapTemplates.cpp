@@ -1,5 +1,6 @@
 #include "scene/TrapTemplates.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -118,6 +119,18 @@ constexpr uint32_t kFireGlow = 0xff6a1f, kFireCore = 0xffd36b, kFireHot = 0xfff6
 constexpr uint32_t kVoltLine = 0x7fdcff, kVoltIdle = 0x4f7390, kVoltArmed = 0xfff275, kVoltSpark = 0xbff4ff;
 constexpr uint32_t kWindBase = 0x9ff0c8, kWindBlade = 0xdcfff0, kCutterBlade = 0xe2f8ff, kCutterHub = 0xf4fdff;
 
+// Collision category of these effects. No rule reads a contact between two effects, and with
+// hundreds of mines, blades and fireballs on the field those pairs would cost more than all the
+// others together, so effects of this category never pair with one another.
+constexpr uint32_t kEffectCategory = 1u << 1;
+
+template <class C>
+C* EffectCollider(eng::GameObject* go) {
+    auto* c = go->AddComponent<C>();
+    c->SetCollisionFilter(kEffectCategory, ~kEffectCategory);
+    return c;
+}
+
 template <class T>
 T ValueOr(const json& values, const char* key, T fallback) {
     if (!values.is_object() || !values.contains(key)) return fallback;
@@ -144,7 +157,8 @@ eng::GameObject* Child(const std::string& name, eng::GameObject* parent, eng::Ve
     return go;
 }
 
-eng::SpriteRenderer* AddShape(eng::GameObject* go, eng::ShapeKind kind, eng::Vec2 size, eng::Color color, int order = 0) {
+eng::SpriteRenderer* AddShape(eng::GameObject* go, eng::ShapeKind kind, eng::Vec2 size, eng::Color color,
+                              int order = 0) {
     auto* r = go->AddComponent<eng::SpriteRenderer>();
     r->shape = eng::Shape{kind};
     r->size = size;
@@ -181,11 +195,13 @@ void ReadWeaponValues(WeaponBase* weapon, const eng::TemplateInfo& info, WeaponT
     weapon->attackInterval = ValueOr<float>(v, "attackInterval", 0.0f);
     if (v.contains("damages") && v.at("damages").is_array())
         for (const json& d : v.at("damages"))
-            weapon->damages.push_back({EnumOr(d, "elementType", ElementType::kinetic), ValueOr<float>(d, "value", 0.0f)});
+            weapon->damages.push_back(
+                {EnumOr(d, "elementType", ElementType::kinetic), ValueOr<float>(d, "value", 0.0f)});
     if (v.contains("addEffects") && v.at("addEffects").is_array())
         for (const json& a : v.at("addEffects"))
             weapon->addEffects.push_back({EnumOr(a, "effectType", AddEffectType::None),
-                                          ValueOr<std::string>(a, "effect", ""), ValueOr<float>(a, "chanceValue", 0.0f)});
+                                          ValueOr<std::string>(a, "effect", ""),
+                                          ValueOr<float>(a, "chanceValue", 0.0f)});
 
     std::string param = ValueOr<std::string>(v, "param", "");
     if (!param.empty()) {
@@ -196,7 +212,8 @@ void ReadWeaponValues(WeaponBase* weapon, const eng::TemplateInfo& info, WeaponT
     std::string tree = ValueOr<std::string>(v, "evolutionTree", "");
     if (!tree.empty()) {
         weapon->evolutionTree = eng::DataAssets::Get<EvolutionTree>(tree);
-        if (!weapon->evolutionTree) eng::LogError("{}: no evolution tree \"{}\"; the weapon does not evolve", info.name, tree);
+        if (!weapon->evolutionTree)
+            eng::LogError("{}: no evolution tree \"{}\"; the weapon does not evolve", info.name, tree);
     }
 }
 
@@ -244,7 +261,7 @@ eng::GameObject* BuildFireball(const eng::TemplateInfo& info) {
     const json& v = info.values;
     eng::GameObject* root = eng::GameObject::Create(info.name);
     ReadEffectValues(root->AddComponent<MagicEffectFireball>(), v, 90.0f, 2.5f);
-    root->AddComponent<eng::CircleCollider2D>()->radius = ValueOr<float>(v, "radius", 0.35f);
+    EffectCollider<eng::CircleCollider2D>(root)->radius = ValueOr<float>(v, "radius", 0.35f);
 
     AddShape(root, eng::ShapeKind::Circle, {0.6f, 0.6f}, eng::Color::Hex(kFireGlow, 0.45f), 1);
     AddShape(Child("Core", root), eng::ShapeKind::Circle, {0.32f, 0.32f}, eng::Color::Hex(kFireCore), 2);
@@ -269,7 +286,7 @@ eng::GameObject* BuildMineVolt(const eng::TemplateInfo& info) {
     auto* mine = root->AddComponent<MagicEffectMineVolt>();
     ReadEffectValues(mine, v, 5.0f, 7.0f);
     mine->explosion = ValueOr<std::string>(v, "explosion", kMineVoltExplosionTemplate);
-    mine->circleCollider = root->AddComponent<eng::CircleCollider2D>();
+    mine->circleCollider = EffectCollider<eng::CircleCollider2D>(root);
 
     eng::GameObject* outline = Child("Outline", root);
     auto* line = outline->AddComponent<eng::LineRenderer>();
@@ -307,20 +324,24 @@ eng::GameObject* BuildMineVoltExplosion(const eng::TemplateInfo& info) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     ReadEffectValues(root->AddComponent<MagicEffectMineVoltExplosion>(), v, 0.0f, 0.35f);
     float radius = ValueOr<float>(v, "radius", 1.1f);
-    root->AddComponent<eng::CircleCollider2D>()->radius = radius;
+    EffectCollider<eng::CircleCollider2D>(root)->radius = radius;
 
     eng::GameObject* fill = Child("Fill", root);
-    auto* fillShape = AddShape(fill, eng::ShapeKind::Circle, {radius * 1.6f, radius * 1.6f}, eng::Color::Hex(kVoltLine, 0.35f), 0);
-    eng::tween::Fade(fillShape, [fillShape] { return fillShape->color; }, [fillShape](eng::Color c) { fillShape->color = c; },
-                     0.0f, 0.35f);
+    auto* fillShape =
+        AddShape(fill, eng::ShapeKind::Circle, {radius * 1.6f, radius * 1.6f}, eng::Color::Hex(kVoltLine, 0.35f), 0);
+    eng::tween::Fade(
+        fillShape, [fillShape] { return fillShape->color; }, [fillShape](eng::Color c) { fillShape->color = c; }, 0.0f,
+        0.35f);
 
     eng::GameObject* flash = Child("Flash", root);
     flash->transform()->SetLocalScale({0.35f, 0.35f, 0.35f});
-    auto* ringShape = AddShape(flash, eng::ShapeKind::Ring, {radius * 2, radius * 2}, eng::Color::Hex(kVoltSpark, 0.9f), 1);
+    auto* ringShape =
+        AddShape(flash, eng::ShapeKind::Ring, {radius * 2, radius * 2}, eng::Color::Hex(kVoltSpark, 0.9f), 1);
     ringShape->shape.thickness = 0.3f;
     eng::tween::Scale(flash->transform(), 1.0f, 0.2f);
-    eng::tween::Fade(ringShape, [ringShape] { return ringShape->color; }, [ringShape](eng::Color c) { ringShape->color = c; },
-                     0.0f, 0.35f);
+    eng::tween::Fade(
+        ringShape, [ringShape] { return ringShape->color; }, [ringShape](eng::Color c) { ringShape->color = c; }, 0.0f,
+        0.35f);
 
     auto* sparks = AddParticles(Child("Sparks", root), eng::Color::Hex(kVoltArmed), 0.1f, 0.3f, 2);
     sparks->loop = false;
@@ -344,8 +365,10 @@ eng::GameObject* BuildTornadeTrap(const eng::TemplateInfo& info) {
     float width = ValueOr<float>(v, "bodyWidth", 0.3f);
     int32_t count = ValueOr<int32_t>(v, "bodies", 3);
 
-    AddShape(Child("Base", root), eng::ShapeKind::Circle, {reach * 2, reach * 2}, eng::Color::Hex(kWindBase, 0.12f), -2);
-    auto* rim = AddShape(Child("Rim", root), eng::ShapeKind::Ring, {reach * 2, reach * 2}, eng::Color::Hex(kWindBase, 0.35f), -1);
+    AddShape(Child("Base", root), eng::ShapeKind::Circle, {reach * 2, reach * 2}, eng::Color::Hex(kWindBase, 0.12f),
+             -2);
+    auto* rim = AddShape(Child("Rim", root), eng::ShapeKind::Ring, {reach * 2, reach * 2},
+                         eng::Color::Hex(kWindBase, 0.35f), -1);
     rim->shape.thickness = 0.04f;
 
     eng::GameObject* bladeObject = Child("Blade", root);
@@ -354,9 +377,10 @@ eng::GameObject* BuildTornadeTrap(const eng::TemplateInfo& info) {
     for (int32_t i = 0; i < count; ++i) {
         // Each body turns about the trap's centre: its collider and look reach out along its up axis.
         eng::GameObject* bodyObject = Child("Body" + std::to_string(i), bladeObject);
-        bodyObject->transform()->SetLocalRotation(eng::Quat::FromZ(360.0f * static_cast<float>(i) / static_cast<float>(count)));
+        bodyObject->transform()->SetLocalRotation(
+            eng::Quat::FromZ(360.0f * static_cast<float>(i) / static_cast<float>(count)));
         trap->body.push_back(bodyObject->AddComponent<MagicEffectTornadeTrapBladeBody>());
-        auto* box = bodyObject->AddComponent<eng::BoxCollider2D>();
+        auto* box = EffectCollider<eng::BoxCollider2D>(bodyObject);
         box->size = {width, length};
         box->offset = {0, 0.1f + length * 0.5f};
         eng::GameObject* look = Child("Look", bodyObject, {0, 0.1f + length * 0.5f, 0});
@@ -380,7 +404,7 @@ eng::GameObject* BuildWindCutter(const eng::TemplateInfo& info) {
     auto* cutter = root->AddComponent<MagicEffectWindCutter>();
     ReadEffectValues(cutter, v, 45.0f, 3.0f);
     cutter->bladeBody = ValueOr<std::string>(v, "bladeBody", kWindCutterBladeBodyTemplate);
-    root->AddComponent<eng::CircleCollider2D>()->radius = ValueOr<float>(v, "hubRadius", 0.2f);
+    EffectCollider<eng::CircleCollider2D>(root)->radius = ValueOr<float>(v, "hubRadius", 0.2f);
 
     eng::GameObject* bladeObject = Child("Blade", root);
     cutter->blade = bladeObject->AddComponent<MagicEffectWindCutterBlade>();
@@ -393,7 +417,7 @@ eng::GameObject* BuildWindCutterBladeBody(const eng::TemplateInfo& info) {
     const json& v = info.values;
     eng::GameObject* root = eng::GameObject::Create(info.name);
     ReadEffectValues(root->AddComponent<MagicEffectWindCutterBladeBody>(), v, 0.0f, -1.0f);
-    root->AddComponent<eng::BoxCollider2D>()->size = {1, 1};
+    EffectCollider<eng::BoxCollider2D>(root)->size = {1, 1};
     AddShape(root, eng::ShapeKind::Diamond, {1, 1}, eng::Color::Hex(kCutterBlade, 0.85f), 1);
     return root;
 }

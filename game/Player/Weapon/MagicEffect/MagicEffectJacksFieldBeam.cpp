@@ -1,5 +1,6 @@
 #include "Player/Weapon/MagicEffect/MagicEffectJacksFieldBeam.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 

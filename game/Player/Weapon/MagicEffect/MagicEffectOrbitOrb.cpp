@@ -4,6 +4,7 @@
 
 #include "Enemy/EnemyBase.h"
 #include "Enemy/EnemyManager.h"
+#include "Player/Weapon/MagicEffect/MagicEffectCometExplosion.h"
 #include "Player/Weapon/WeaponBase.h"
 #include "core/SimpleMath.h"
 #include "core/SoundManager.h"
@@ -94,14 +95,14 @@ void MagicEffectOrbitOrb::Explotion() {
     eng::Vec3 at = transform()->position();
     eng::GameObject* clone = eng::Templates::Instantiate(explotion);
     if (!clone) return;
-    auto* blast = clone->GetComponent<MagicEffectBase>();
+    auto* blast = clone->GetComponent<MagicEffectCometExplosion>();
     if (!blast) {
-        eng::LogError("{}: explosion template \"{}\" carries no magic effect", name(), explotion);
+        eng::LogError("{}: explosion template \"{}\" carries no explosion", name(), explotion);
         eng::Destroy(clone);
         return;
     }
     blast->weapon = owner;
-    clone->transform()->SetPosition(at);
+    blast->StartAttack(at);
 }
 
 EnemyBase* MagicEffectOrbitOrb::NearestEnemy() const { return EnemyManager::Instance()->GetNearEnemy(transform()); }

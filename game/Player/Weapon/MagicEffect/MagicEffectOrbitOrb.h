@@ -35,7 +35,7 @@ public:
     static constexpr float kSuperCorrection = 2.0f;
 
     // ---- template values ----------------------------------------------------------------------
-    // Explosion template left behind in explosion mode (an effect that hits where it is put).
+    // Explosion template left behind in explosion mode (it carries a MagicEffectCometExplosion).
     std::string explotion;
     // Sound played on every hit.
     std::shared_ptr<eng::AudioClip> hitSE;

@@ -65,7 +65,8 @@ protected:
         return wolf;
     }
 
-    // Types `word` to its end on the enemy, so it becomes the enemy's last finished word.
+    // Types `word` to its end on the enemy, so it becomes the enemy's last finished word (after the
+    // enemy's first frame, which starts its word state afresh). The enemy joins the player's queue.
     static void Finish(game::EnemyBase* enemy, const std::string& word) {
         game::InputWordControl* control = enemy->WordControl();
         ASSERT_NE(control, nullptr);
