@@ -47,6 +47,10 @@ namespace {
 constexpr float kStep = 0.02f;
 // The game's filter bit for its effect colliders: they meet everything but other effects.
 constexpr uint32_t kEffectCategory = 2;
+// Bits for a filter on every kind of collider, as far as the game's handlers read them: enemy
+// bodies meet bodies and the no-entry strip, hit areas meet effects and the player, effects meet
+// hit areas and kill zones.
+constexpr uint32_t kBodyCategory = 1, kHitCategory = 4, kKillZoneCategory = 8, kNoEntryCategory = 16, kPlayerCategory = 32;
 
 int64_t gEvents = 0;
 
@@ -78,7 +82,7 @@ struct Area {
 };
 
 // The effect part both scenes share: an effect object with its collider and handler.
-eng::GameObject* MakeEffect(Mover& m, bool blade, float radius, bool filter) {
+eng::GameObject* MakeEffect(Mover& m, bool blade, float radius, bool filter, uint32_t mask = ~kEffectCategory) {
     auto* go = eng::GameObject::Create("effect");
     eng::Collider2D* c;
     if (blade) {
@@ -92,7 +96,7 @@ eng::GameObject* MakeEffect(Mover& m, bool blade, float radius, bool filter) {
         circle->radius = radius;
         c = circle;
     }
-    if (filter) c->SetCollisionFilter(kEffectCategory, ~kEffectCategory);
+    if (filter) c->SetCollisionFilter(kEffectCategory, mask);
     go->AddComponent<ContactCounter>();
     m.t = go->transform();
     return go;
@@ -164,18 +168,22 @@ private:
 // The game's scene: spawn points, the player, kill zones and filtered effects.
 class GameField {
 public:
-    GameField(int enemyColliders, int effects, int fastPercent) : rng_(20240601) {
+    GameField(int enemyColliders, int effects, int fastPercent, bool everyFilter) : rng_(20240601) {
         std::uniform_real_distribution<float> unit(0, 1);
-        Static("KillZone", {0, 17.5f}, {40, 2});
-        Static("KillZone", {0, -15.0f}, {40, 2});
-        Static("KillZone", {-13.5f, 0}, {2, 40});
-        Static("KillZone", {13.5f, 0}, {2, 40});
-        Static("NoEntryArea", {0, -12.5f}, {14, 2});
+        auto filter = [everyFilter](eng::Collider2D* c, uint32_t category, uint32_t mask) {
+            if (everyFilter) c->SetCollisionFilter(category, mask);
+        };
+        for (eng::Vec2 at : {eng::Vec2{0, 17.5f}, eng::Vec2{0, -15.0f}})
+            filter(Static("KillZone", at, {40, 2}), kKillZoneCategory, kEffectCategory);
+        for (eng::Vec2 at : {eng::Vec2{-13.5f, 0}, eng::Vec2{13.5f, 0}})
+            filter(Static("KillZone", at, {2, 40}), kKillZoneCategory, kEffectCategory);
+        filter(Static("NoEntryArea", {0, -12.5f}, {14, 2}), kNoEntryCategory, kBodyCategory);
         auto* player = eng::GameObject::Create("Player");
         player->transform()->SetPosition(kPlayer);
         auto* trigger = player->AddComponent<eng::CircleCollider2D>();
         trigger->radius = 0.45f;
         trigger->offset = {0, 0.6f};
+        filter(trigger, kPlayerCategory, kHitCategory);
         player->AddComponent<ContactCounter>();
 
         for (int i = 0; i < enemyColliders / 2; ++i) {
@@ -184,6 +192,7 @@ public:
             auto* body = go->AddComponent<eng::CircleCollider2D>();
             body->radius = 0.42f;
             body->offset = {0, 0.5f};
+            filter(body, kBodyCategory, kBodyCategory | kNoEntryCategory);
             go->AddComponent<ContactCounter>();
             auto* hit = eng::GameObject::Create("HitArea");
             hit->tag = "Enemy";
@@ -191,6 +200,7 @@ public:
             auto* hitCircle = hit->AddComponent<eng::CircleCollider2D>();
             hitCircle->radius = 0.36f;
             hitCircle->offset = {0, 0.5f};
+            filter(hitCircle, kHitCategory, kEffectCategory | kPlayerCategory);
             Mover m{go->transform(), {}, {}};
             m.walker = true;
             // Already somewhere on the way down, so the scene starts settled.
@@ -201,7 +211,8 @@ public:
             Mover m{};
             bool fast = unit(rng_) * 100 < static_cast<float>(fastPercent);
             bool blade = i % 7 == 0;
-            MakeEffect(m, blade, blade ? 0 : 0.1f + 0.2f * unit(rng_), true);
+            MakeEffect(m, blade, blade ? 0 : 0.1f + 0.2f * unit(rng_), true,
+                       everyFilter ? kHitCategory | kKillZoneCategory : ~kEffectCategory);
             float dir = unit(rng_) * 2 * eng::kPi;
             if (fast) {
                 m.fired = true;
@@ -248,11 +259,13 @@ private:
     static constexpr Area kArea{-12.5f, 12.5f, -14.0f, 16.5f};
     static constexpr eng::Vec2 kPlayer{0, -4.0f};
 
-    static void Static(const char* tag, eng::Vec2 pos, eng::Vec2 size) {
+    static eng::Collider2D* Static(const char* tag, eng::Vec2 pos, eng::Vec2 size) {
         auto* go = eng::GameObject::Create(tag);
         go->tag = tag;
         go->transform()->SetPosition(pos);
-        go->AddComponent<eng::BoxCollider2D>()->size = size;
+        auto* box = go->AddComponent<eng::BoxCollider2D>();
+        box->size = size;
+        return box;
     }
     static float Along(float u) { return kArea.left + 0.5f + u * (kArea.right - kArea.left - 1.0f); }
 
@@ -294,15 +307,19 @@ void StartEngine() {
 void BM_PhysicsStepGame(benchmark::State& state) {
     StartEngine();
     {
-        GameField field(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+        GameField field(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
+                        state.range(3) != 0);
         RunSteps(state, field);
     }
     eng::Engine::ResetAll();
 }
 BENCHMARK(BM_PhysicsStepGame)
-    ->Args({2000, 4000, 100})
-    ->Args({2000, 4000, 33})
-    ->Args({2000, 4000, 0})
+    ->Args({2000, 4000, 100, 0})
+    ->Args({2000, 4000, 33, 0})
+    ->Args({2000, 4000, 0, 0})
+    ->Args({2000, 4000, 100, 1})
+    ->Args({2000, 4000, 33, 1})
+    ->Args({2000, 4000, 0, 1})
     ->Unit(benchmark::kMillisecond);
 
 void BM_PhysicsStepDense(benchmark::State& state) {

@@ -68,6 +68,11 @@ protected:
 
 private:
     friend class Physics2D;
+    // Asks the memory system for the transform this collider's next WorldShape reads.
+    void PrefetchPose() const {
+        if (poseTransform_) __builtin_prefetch(poseTransform_);
+    }
+
     int32_t slot_ = -1;  // the physics system's record of this collider; -1 while out
     // The object's transform, looked up once: an object keeps its transform for life.
     mutable const Transform* poseTransform_ = nullptr;

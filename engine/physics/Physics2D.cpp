@@ -6,8 +6,12 @@
 #include <exception>
 #include <cstdlib>
 
+#include <typeinfo>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 
 namespace eng {
 namespace {
@@ -106,6 +110,14 @@ size_t TreeOf(uint32_t category, bool large) {
     return bit * 2 + (large ? 1 : 0);
 }
 
+// The engine's own colliders have no contact steps: the loop that hands out a callback skips
+// them without reading their state. Same type_info object within the one binary; a miss only
+// means the call is made.
+bool HearsNothing(const Component* c) {
+    const std::type_info* t = &typeid(*c);
+    return t == &typeid(CircleCollider2D) || t == &typeid(BoxCollider2D);
+}
+
 }  // namespace
 
 Physics2D& Physics2D::Get() {
@@ -136,6 +148,7 @@ void Physics2D::Clear() {
     travel_.clear();
     flags_.clear();
     objects_.clear();
+    colliders_.clear();
     filters_.clear();
     circles_.clear();
     boxes_.clear();
@@ -183,6 +196,7 @@ void Physics2D::Register(Collider2D* c) {
         travel_.push_back(0);
         flags_.push_back(0);
         objects_.push_back(nullptr);
+        colliders_.push_back(nullptr);
         filters_.emplace_back();
         circles_.emplace_back();
         boxes_.emplace_back();
@@ -198,6 +212,7 @@ void Physics2D::Register(Collider2D* c) {
     hot_[i] = Hot{};
     flags_[i] = 0;
     objects_[i] = c->gameObject();
+    colliders_[i] = c;
     links_[i].clear();
     c->slot_ = s;
     ++colliderCount_;
@@ -226,6 +241,7 @@ void Physics2D::Remove(Collider2D* c) {
     bodies_[i].collider = nullptr;
     bodies_[i].nextFree = freeBody_;
     objects_[i] = nullptr;
+    colliders_[i] = nullptr;
     freeBody_ = s;
     c->slot_ = -1;
     --colliderCount_;
@@ -285,7 +301,13 @@ void Physics2D::Step() {
 }
 
 void Physics2D::SyncBodies() {
-    for (size_t i = 0; i < bodies_.size(); ++i) {
+    const size_t n = bodies_.size();
+    for (size_t i = 0; i < n; ++i) {
+        // Colliders and their transforms are spread over memory: ask for the collider a few
+        // records ahead, and for the transform of one whose collider was asked for earlier.
+        constexpr size_t kAhead = 8;
+        if (i + kAhead < n && colliders_[i + kAhead]) __builtin_prefetch(colliders_[i + kAhead]);
+        if (i + kAhead / 2 < n && colliders_[i + kAhead / 2]) colliders_[i + kAhead / 2]->PrefetchPose();
         Body& b = bodies_[i];
         flags_[i] &= kBox;
         if (!b.collider) continue;
@@ -436,6 +458,7 @@ void Physics2D::AddPair(int32_t s1, int32_t s2) {
     p.a = std::min(s1, s2);
     p.b = std::max(s1, s2);
     p.state = kFresh;
+    p.retestAt = 0;
     const uint32_t gen = pairGen_[static_cast<size_t>(pi)];
     PushLink(static_cast<size_t>(p.a), {p.b, pi, gen});
     PushLink(static_cast<size_t>(p.b), {p.a, pi, gen});
@@ -517,8 +540,7 @@ void Physics2D::UpdatePairs() {
         if (p.a < 0) continue;
         auto sa = static_cast<size_t>(p.a), sb = static_cast<size_t>(p.b);
         const uint8_t f = flags_[sa] | flags_[sb];
-        const bool fresh = (p.state & kFresh) != 0;
-        if (!fresh && (f & kChanged) == 0) continue;
+        if (!(p.state & kFresh) && (f & kChanged) == 0) continue;
         p.state &= ~kFresh;
         auto pi = static_cast<int32_t>(i);
         // Fat boxes that stayed put still overlap, as they did when the pair was made.
@@ -529,18 +551,17 @@ void Physics2D::UpdatePairs() {
             continue;
         }
         // Apart at the last test, and the two cannot have closed the gap since.
-        if (!fresh && !(p.state & kTouching) && travel_[sa] + travel_[sb] - p.mark < p.gap) continue;
+        const double travel = travel_[sa] + travel_[sb];
+        if (travel < p.retestAt) continue;
         float gap = 0;
-        bool overlap = ShapesTouch(sa, sb, gap);
-        if (!overlap) {
-            p.gap = std::max(0.0f, gap);
-            p.mark = travel_[sa] + travel_[sb];
-        }
-        if (overlap && !(p.state & kTouching)) {
+        const bool overlap = ShapesTouch(sa, sb, gap);
+        p.retestAt = overlap ? 0.0 : travel + static_cast<double>(gap);
+        if (overlap == ((p.state & kTouching) != 0)) continue;
+        if (overlap) {
             p.state |= kTouching;
             pairSerial_[i] = nextSerial_++;
             QueueEnter(pi);
-        } else if (!overlap && (p.state & kTouching)) {
+        } else {
             QueueExits(pi);
             p.state &= ~kTouching;
         }
@@ -551,8 +572,8 @@ void Physics2D::QueueEnter(int32_t pi) {
     const Pair& p = pairs_[static_cast<size_t>(pi)];
     const auto a = static_cast<size_t>(p.a), b = static_cast<size_t>(p.b);
     const uint64_t serial = pairSerial_[static_cast<size_t>(pi)];
-    enters_.push_back({objects_[a], bodies_[a].collider, bodies_[b].collider, serial, pi, true, false});
-    enters_.push_back({objects_[b], bodies_[b].collider, bodies_[a].collider, serial, pi, false, false});
+    enters_.push_back({objects_[a], colliders_[a], colliders_[b], serial, pi, true, false});
+    enters_.push_back({objects_[b], colliders_[b], colliders_[a], serial, pi, false, false});
 }
 
 void Physics2D::QueueExits(int32_t pi) {
@@ -560,8 +581,8 @@ void Physics2D::QueueExits(int32_t pi) {
     if (!(p.state & (kToldA | kToldB))) return;
     const auto a = static_cast<size_t>(p.a), b = static_cast<size_t>(p.b);
     const uint64_t serial = pairSerial_[static_cast<size_t>(pi)];
-    if (p.state & kToldA) exits_.push_back({objects_[a], bodies_[a].collider, bodies_[b].collider, serial, pi, true, false});
-    if (p.state & kToldB) exits_.push_back({objects_[b], bodies_[b].collider, bodies_[a].collider, serial, pi, false, false});
+    if (p.state & kToldA) exits_.push_back({objects_[a], colliders_[a], colliders_[b], serial, pi, true, false});
+    if (p.state & kToldB) exits_.push_back({objects_[b], colliders_[b], colliders_[a], serial, pi, false, false});
     p.state &= ~(kToldA | kToldB);
 }
 
@@ -608,7 +629,7 @@ void Physics2D::Deliver(GameObject* target, Collider2D* other, bool enter, const
         if (d.gone || target->IsDestroyed() || i >= target->components().size()) break;
         if (episode && !EpisodeLive(*episode)) break;
         Component* c = target->components()[i].get();
-        if (c->IsDestroyed()) continue;
+        if (HearsNothing(c) || c->IsDestroyed()) continue;
         try {
             if (enter)
                 c->OnTriggerEnter2D(other);

@@ -110,7 +110,7 @@ private:
     };
     // The rest of a body record, read when a collider joins, leaves or changes shape.
     struct Body {
-        Collider2D* collider = nullptr;  // null: free record
+        Collider2D* collider = nullptr;  // null: free record (also in colliders_)
         int32_t proxy = b2_nullNode;
         uint8_t tree = 0;
         int32_t nextFree = -1;
@@ -120,8 +120,9 @@ private:
     struct Pair {
         int32_t a = -1, b = -1;  // body records, a < b; a < 0 marks a free pair
         uint32_t state = 0;
-        float gap = 0;     // apart: no less than this far at the last test
-        double mark = 0;   // the two bodies' travel at the last test
+        // The two bodies' travel, added, by which they could have closed the gap found at the
+        // last test (0 while touching or new: test at every change).
+        double retestAt = 0;
     };
     // A queued callback. Removal marks every entry naming a removed collider done, so the
     // pointers of an entry not done are alive.
@@ -186,6 +187,7 @@ private:
     std::vector<double> travel_;  // how far any point of the shape can have gone, ever
     std::vector<uint8_t> flags_;
     std::vector<GameObject*> objects_;
+    std::vector<Collider2D*> colliders_;
     std::vector<Filter> filters_;  // as placed at the last step
     std::vector<b2CircleShape> circles_;
     std::vector<b2PolygonShape> boxes_;

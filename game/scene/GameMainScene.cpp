@@ -28,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "scene/EnemyKindTemplates.h"
 #include "scene/EnemyTemplates.h"
+#include "scene/CometTemplates.h"
 #include "scene/EventScreens.h"
 #include "scene/FamiliarTemplates.h"
 #include "scene/JacksFieldTemplates.h"
@@ -187,6 +188,7 @@ void BuildGameMainScene() {
     RegisterFamiliarTemplates();
     RegisterOrbitPulseTemplates();
     RegisterTrapTemplates();
+    RegisterCometTemplates();
     GameData data = GameData::Load();
     GameMainValues v = GameMainValues::Load();
     const auto& raw = v.raw;

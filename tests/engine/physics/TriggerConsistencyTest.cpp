@@ -56,7 +56,9 @@ TEST_F(TriggerConsistencyTest, ToldContactsMatchDirectOverlapTestsThroughABusySc
     std::vector<eng::Ref<eng::GameObject>> objects;
     int made = 0;
     auto spawn = [&] {
-        auto* go = eng::GameObject::Create("o" + std::to_string(made++));
+        std::string name = "o";
+        name += std::to_string(made++);
+        auto* go = eng::GameObject::Create(name);
         go->transform()->SetPosition({unit(rng) * 8 - 4, unit(rng) * 8 - 4, 0});
         go->transform()->SetEulerAngles({0, 0, unit(rng) * 360});
         go->transform()->SetLocalScale({0.5f + unit(rng), 0.5f + unit(rng), 1});
