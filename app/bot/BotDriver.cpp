@@ -7,6 +7,7 @@
 #include "Enemy/EnemyBase.h"
 #include "Enemy/EnemyManager.h"
 #include "Enemy/EnemyTypes.h"
+#include "Event/EvolutionEventControl.h"
 #include "Event/GameClearEventControl.h"
 #include "Event/GameOverEventControl.h"
 #include "Event/LevelupEventControl.h"
@@ -113,15 +114,19 @@ void BotDriver::TapStep() {
     }
     if (!game::GameManager::Existing()) return;
     auto* gm = game::GameManager::Instance();
-    if (gm->eventType != game::GameManager::EventType::Levelup) return;
-    game::LevelupEventControl* screen = gm->levelup.Get();
-    if (!screen) return;
-    std::vector<int> usable;
-    for (int i = 0; i < 3; ++i)
-        if (screen->CardUsable(i)) usable.push_back(i);
-    if (usable.empty()) return;
-    std::uniform_int_distribution<size_t> pick(0, usable.size() - 1);
-    eng::Button* b = screen->CardButton(usable[pick(rng_)]);
+    // Both choice screens offer their cards the same way.
+    auto offer = [&](auto* screen, int cards) -> eng::Button* {
+        if (!screen) return nullptr;
+        std::vector<int> usable;
+        for (int i = 0; i < cards; ++i)
+            if (screen->CardUsable(i)) usable.push_back(i);
+        if (usable.empty()) return nullptr;
+        std::uniform_int_distribution<size_t> pick(0, usable.size() - 1);
+        return screen->CardButton(usable[pick(rng_)]);
+    };
+    eng::Button* b = nullptr;
+    if (gm->eventType == game::GameManager::EventType::Levelup) b = offer(gm->levelup.Get(), 3);
+    if (gm->eventType == game::GameManager::EventType::Evolution) b = offer(gm->evolution.Get(), 2);
     if (!b) return;
     eng::ScriptedInput::Tap(eng::RectTransform::Of(b->gameObject())->ScreenCenter());
     tapCooldown_ = 6;

@@ -4,7 +4,6 @@
 #include <bit>
 #include <cmath>
 #include <exception>
-#include <cstdlib>
 
 #include <typeinfo>
 
@@ -72,7 +71,7 @@ float BoundsGap(const b2AABB& a, const b2AABB& b) {
 // How many steps of its last move a fat box reaches ahead. Box2D's own 4 re-inserts a bullet
 // every third step; every re-insert costs a tree update and a query, far more than the few
 // extra candidate pairs a longer box brings.
-static const float kLookAheadSteps = std::getenv("KS_LOOK") ? std::strtof(std::getenv("KS_LOOK"), nullptr) : 8.0f;
+constexpr float kLookAheadSteps = 8.0f;
 
 b2AABB Stretched(b2AABB box, b2Vec2 move, float margin) {
     b2Vec2 d = kLookAheadSteps * move;

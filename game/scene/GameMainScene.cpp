@@ -30,6 +30,7 @@
 #include "scene/EnemyTemplates.h"
 #include "scene/CometTemplates.h"
 #include "scene/EventScreens.h"
+#include "scene/EvolutionScreen.h"
 #include "scene/FamiliarTemplates.h"
 #include "scene/JacksFieldTemplates.h"
 #include "scene/OrbitPulseTemplates.h"
@@ -231,6 +232,7 @@ void BuildGameMainScene() {
     values.mainBGM = eng::AudioClip::Load(sound.value("mainBGM", std::string("bgm_main")));
     values.levelupSE = eng::AudioClip::Load(sound.value("levelupSE", std::string("se_levelup")));
     EventScreens screens = BuildEventScreens(gmObject, values);
+    BuildEvolutionScreen(gmObject, screens.evolution);
     auto* gm = gmObject->AddComponent<GameManager>();
     gm->gameTime = static_cast<int32_t>(std::max(1.0f, ReadFloat(raw, "gameTimeMinutes", 10)));
     gm->bossTimer = screens.bossTimer;

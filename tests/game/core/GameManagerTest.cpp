@@ -6,6 +6,7 @@
 
 #include "Enemy/EnemyManager.h"
 #include "Event/EvolutionEventControl.h"
+#include "scene/EvolutionScreen.h"
 #include "Event/GameClearEventControl.h"
 #include "Event/GameOverEventControl.h"
 #include "Event/GameStartEventControl.h"
@@ -26,6 +27,14 @@ using game::RemainTimer;
 using Event = GameManager::EventType;
 
 // Builds the manager object with its five screens, the run timer and the keyboard reader.
+// A tree with two open one-step routes: the evolution screen stays open on it.
+std::shared_ptr<game::EvolutionTree> TwoRouteTree() {
+    auto tree = std::make_shared<game::EvolutionTree>();
+    tree->tree.resize(2);
+    for (auto& r : tree->tree) r.route.resize(1);
+    return tree;
+}
+
 GameManager* BuildManager(RemainTimer** timerOut = nullptr, int32_t gameTime = 5) {
     eng::BuildScope build;
     eng::GameObject* timerObj = eng::GameObject::Create("BossTimer");
@@ -34,7 +43,7 @@ GameManager* BuildManager(RemainTimer** timerOut = nullptr, int32_t gameTime = 5
     eng::GameObject* obj = eng::GameObject::Create("GameManager");
     obj->AddComponent<game::GameStartEventControl>();
     obj->AddComponent<game::LevelupEventControl>();
-    obj->AddComponent<game::EvolutionEventControl>();
+    game::BuildEvolutionScreen(obj, obj->AddComponent<game::EvolutionEventControl>());
     obj->AddComponent<game::GameOverEventControl>();
     obj->AddComponent<game::GameClearEventControl>();
     auto* gm = obj->AddComponent<GameManager>();
@@ -166,7 +175,7 @@ TEST_F(GameManagerTest, LootItemHeadCostsOneFrameAndStartsNothing) {
 
 TEST_F(GameManagerTest, QueuedEventsStartOnePerFrameOldestFirst) {
     gm->LevelUpEvent();
-    gm->EvolutionEvent(nullptr);
+    gm->EvolutionEvent(TwoRouteTree());
     gm->GameClearEvent();
     ApplyChoice();
     Frames(1);
@@ -181,7 +190,7 @@ TEST_F(GameManagerTest, QueuedEventsStartOnePerFrameOldestFirst) {
 }
 
 TEST_F(GameManagerTest, QueuedEvolutionKeepsItsTreeForTheScreen) {
-    auto tree = std::make_shared<game::EvolutionTree>();
+    auto tree = TwoRouteTree();
     gm->LevelUpEvent();
     gm->EvolutionEvent(tree);
     ASSERT_EQ(gm->eventsStackList.size(), 1u);
