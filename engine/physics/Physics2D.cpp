@@ -4,13 +4,13 @@
 #include <bit>
 #include <cmath>
 #include <exception>
-
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/TriggerBounds.h"
 
 namespace eng {
 namespace {
@@ -31,75 +31,6 @@ const b2Transform& Identity() {
         return t;
     }();
     return xf;
-}
-
-// The move the tree stretches a fat box along. A jump farther than anything flies in one step is
-// a placement (an effect fired again from the player, an enemy spawned): stretching the box
-// along it would make a box across the field that pairs with everything on the way.
-b2Vec2 Predicted(b2Vec2 move) {
-    constexpr float kMaxStepMove = 1.0f;
-    return move.LengthSquared() > kMaxStepMove * kMaxStepMove ? b2Vec2(0, 0) : move;
-}
-
-// Areas much larger than the movers (kill zones, strips along the field) get trees of their own:
-// in the movers' tree every node above one would span the field, and every query would wander
-// through them. Between the two sizes a collider keeps its tree, so a turning bar does not flip.
-bool IsLarge(const b2AABB& box, bool wasLarge) {
-    constexpr float kLarge = 12.0f, kSmall = 8.0f;  // perimeter of the tight bounds
-    float perimeter = box.GetPerimeter();
-    return wasLarge ? perimeter > kSmall : perimeter > kLarge;
-}
-
-// How far any point of a shape can have gone from one placement to the next: the centre's
-// move, plus the turn swept at the far corner, plus the growth.
-double Travel(const WorldShape2D& from, const WorldShape2D& to) {
-    double d = (to.center - from.center).Length() + std::fabs(to.radius - from.radius);
-    if (to.kind == WorldShape2D::Kind::Box) {
-        d += std::fabs(to.halfSize.x - from.halfSize.x) + std::fabs(to.halfSize.y - from.halfSize.y);
-        d += std::fabs(to.angle - from.angle) * (to.halfSize.Length() + b2_linearSlop + b2_polygonRadius);
-    }
-    return d;
-}
-
-// A lower bound of the distance between two shapes inside these bounds (0 when they overlap).
-float BoundsGap(const b2AABB& a, const b2AABB& b) {
-    float gx = std::max(a.lowerBound.x - b.upperBound.x, b.lowerBound.x - a.upperBound.x);
-    float gy = std::max(a.lowerBound.y - b.upperBound.y, b.lowerBound.y - a.upperBound.y);
-    return std::max(0.0f, std::max(gx, gy));
-}
-
-// How many steps of its last move a fat box reaches ahead. Box2D's own 4 re-inserts a bullet
-// every third step; every re-insert costs a tree update and a query, far more than the few
-// extra candidate pairs a longer box brings.
-constexpr float kLookAheadSteps = 8.0f;
-
-b2AABB Stretched(b2AABB box, b2Vec2 move, float margin) {
-    b2Vec2 d = kLookAheadSteps * move;
-    box.lowerBound -= b2Vec2(margin, margin);
-    box.upperBound += b2Vec2(margin, margin);
-    (d.x < 0 ? box.lowerBound.x : box.upperBound.x) += d.x;
-    (d.y < 0 ? box.lowerBound.y : box.upperBound.y) += d.y;
-    return box;
-}
-
-// The fat box still serves: it holds the shape and is not much larger than the box the shape
-// would get now (a shape that stopped or slowed gets a smaller one). The slack covers the whole
-// look-ahead, so a steady mover keeps its box until it runs out of the front of it. Whenever
-// this says no, MoveProxy's own test says so too and re-inserts.
-bool StillFits(const b2AABB& fat, const b2AABB& broad, b2Vec2 move) {
-    if (!fat.Contains(broad)) return false;
-    float slack = 4 * b2_aabbExtension + kLookAheadSteps * move.Length();
-    return Stretched(broad, move, b2_aabbExtension + slack).Contains(fat);
-}
-
-// A turning box's bounds change every step; the circle around it does not, so the tree sees
-// that while it turns.
-b2AABB TurningBounds(b2Vec2 center, b2Vec2 half) {
-    float r = half.Length() + b2_polygonRadius;
-    b2AABB box;
-    box.lowerBound = center - b2Vec2(r, r);
-    box.upperBound = center + b2Vec2(r, r);
-    return box;
 }
 
 // The tree of a category (its lowest bit; colliders that are no kind share the last pair) and
@@ -213,6 +144,8 @@ void Physics2D::Register(Collider2D* c) {
     objects_[i] = c->gameObject();
     colliders_[i] = c;
     links_[i].clear();
+    // Room for a crowded neighbourhood from the start, so steps seldom grow a list.
+    links_[i].reserve(kLinksReserved);
     c->slot_ = s;
     ++colliderCount_;
 }
@@ -322,25 +255,25 @@ void Physics2D::SyncBodies() {
         if (b.proxy != b2_nullNode && !refilter && shape == b.shape) continue;
         b2Vec2 oldCenter(b.shape.center.x, b.shape.center.y);
         bool turned = b.proxy != b2_nullNode && shape.angle != b.shape.angle;
-        travel_[i] += Travel(b.shape, shape);
+        travel_[i] += TriggerBounds::Travel(b.shape, shape);
         b.shape = shape;
         PlaceShape(i, shape);
         if (refilter) flags_[i] |= kRefilter;
         placed = filter;
-        const size_t tree = TreeOf(filter.category, IsLarge(hot_[i].tight, b.proxy != b2_nullNode && (b.tree & 1)));
+        const size_t tree = TreeOf(filter.category, TriggerBounds::IsLarge(hot_[i].tight, b.proxy != b2_nullNode && (b.tree & 1)));
         if (b.proxy != b2_nullNode && tree != b.tree) {
             Tree(b.tree).DestroyProxy(b.proxy);
             b.proxy = b2_nullNode;
         }
-        const b2AABB broad = turned ? TurningBounds(hot_[i].center, frames_[i].half) : hot_[i].tight;
+        const b2AABB broad = turned ? TriggerBounds::TurningBounds(hot_[i].center, frames_[i].half) : hot_[i].tight;
         if (b.proxy == b2_nullNode) {
             b.tree = static_cast<uint8_t>(tree);
             treeCategories_[tree] |= filter.category;
             b.proxy = Tree(tree).CreateProxy(broad, ToUserData(static_cast<int32_t>(i)));
         } else {
-            b2Vec2 move = Predicted(hot_[i].center - oldCenter);
-            bool reinserted = !StillFits(fat_[i], broad, move) &&
-                              Tree(tree).MoveProxy(b.proxy, broad, (kLookAheadSteps / b2_aabbMultiplier) * move);
+            b2Vec2 move = TriggerBounds::PredictedMove(hot_[i].center - oldCenter);
+            bool reinserted = !TriggerBounds::StillFits(fat_[i], broad, move) &&
+                              Tree(tree).MoveProxy(b.proxy, broad, TriggerBounds::Stretch(move));
             if (!reinserted && !refilter) continue;
         }
         // A new mask may meet colliders the old one did not: the proxy queries again.
@@ -479,17 +412,15 @@ const b2Shape* Physics2D::ShapeOf(size_t s) const {
     return (flags_[s] & kBox) ? static_cast<const b2Shape*>(&boxes_[s]) : &circles_[s];
 }
 
-bool Physics2D::ShapesTouch(size_t sa, size_t sb, float& gap) const {
+bool Physics2D::ShapesTouch(size_t sa, size_t sb, float& keep) const {
     const Hot& ha = hot_[sa];
     const Hot& hb = hot_[sb];
     // Rounding in the centres and extents is far below this.
-    constexpr float kGapSafety = 1e-4f;
+    constexpr float kSafety = 1e-4f;
     // Bounds that miss settle most candidate pairs before any exact test.
-    gap = BoundsGap(ha.tight, hb.tight);
-    if (gap > 0) {
-        gap -= kGapSafety;
-        return false;
-    }
+    keep = TriggerBounds::Gap(ha.tight, hb.tight) - kSafety;
+    if (keep > -kSafety) return false;
+    keep = 0;
     const bool boxA = (flags_[sa] & kBox) != 0, boxB = (flags_[sb] & kBox) != 0;
     if (!boxA && !boxB) {
         // Two circles touch when the centres are closer than the radii's sum; only within
@@ -499,9 +430,13 @@ bool Physics2D::ShapesTouch(size_t sa, size_t sb, float& gap) const {
         float sum = ha.radius + hb.radius;
         float tolerance = 1e-5f * (1 + sum);
         float inner = sum - tolerance, outer = sum + tolerance;
-        if (inner > 0 && dist2 < inner * inner) return true;
+        if (inner > 0 && dist2 < inner * inner) {
+            // They stay overlapping until the centres have drawn apart to the inner bound.
+            keep = inner - std::sqrt(dist2) - kSafety;
+            return true;
+        }
         if (dist2 > outer * outer) {
-            gap = std::sqrt(dist2) - outer - kGapSafety;
+            keep = std::sqrt(dist2) - outer - kSafety;
             return false;
         }
     } else if (boxA != boxB) {
@@ -515,7 +450,7 @@ bool Physics2D::ShapesTouch(size_t sa, size_t sb, float& gap) const {
         float across = std::fabs(d.y * frame.axis.x - d.x * frame.axis.y) - frame.half.y;
         float beyond = std::max(along, across) - (circle.radius + b2_polygonRadius + 1e-3f);
         if (beyond > 0) {
-            gap = beyond - kGapSafety;
+            keep = beyond - kSafety;
             return false;
         }
     }
@@ -549,12 +484,12 @@ void Physics2D::UpdatePairs() {
             FreePair(pi);
             continue;
         }
-        // Apart at the last test, and the two cannot have closed the gap since.
+        // The two cannot have gone far enough since the last test to change its answer.
         const double travel = travel_[sa] + travel_[sb];
         if (travel < p.retestAt) continue;
-        float gap = 0;
-        const bool overlap = ShapesTouch(sa, sb, gap);
-        p.retestAt = overlap ? 0.0 : travel + static_cast<double>(gap);
+        float keep = 0;
+        const bool overlap = ShapesTouch(sa, sb, keep);
+        p.retestAt = travel + static_cast<double>(std::max(0.0f, keep));
         if (overlap == ((p.state & kTouching) != 0)) continue;
         if (overlap) {
             p.state |= kTouching;
@@ -593,16 +528,31 @@ bool Physics2D::EpisodeLive(const Event& e) const {
     return p.a >= 0 && (p.state & kTouching) && pairSerial_[static_cast<size_t>(e.pair)] == e.serial;
 }
 
+void Physics2D::PrefetchDelivery(const std::vector<Event>& queue, size_t i) {
+    // The objects that hear the callbacks are spread over memory: ask for an object a few
+    // entries ahead, and for the component list and handle of one asked for earlier. An entry
+    // not done names an object that is still there.
+    constexpr size_t kAhead = 8;
+    if (i + kAhead < queue.size()) __builtin_prefetch(queue[i + kAhead].target);
+    if (i + kAhead / 2 < queue.size() && !queue[i + kAhead / 2].done) {
+        const GameObject* go = queue[i + kAhead / 2].target;
+        __builtin_prefetch(go->components().data());
+        __builtin_prefetch(go->Token().get());
+    }
+}
+
 void Physics2D::Dispatch() {
     // Nothing is queued while this runs (steps do not nest), so the queues keep their places;
     // removals only mark entries done. Entries are copied out: a handler may clear the world.
     for (size_t i = 0; i < exits_.size(); ++i) {
+        PrefetchDelivery(exits_, i);
         if (exits_[i].done) continue;
         exits_[i].done = true;
         Event e = exits_[i];
         Deliver(e.target, e.other, false, nullptr);
     }
     for (size_t i = 0; i < enters_.size(); ++i) {
+        PrefetchDelivery(enters_, i);
         if (enters_[i].done) continue;
         enters_[i].done = true;
         Event e = enters_[i];

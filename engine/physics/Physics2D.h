@@ -4,10 +4,14 @@
 // - Box2D's collision module only. Its world of bodies does not suit triggers (sensors need a
 //   dynamic body, sleeping bodies freeze contacts, a moved body reports a step late, callbacks
 //   arrive inside a locked world), so there is no b2World. The broadphase is b2DynamicTree with
-//   a fat AABB per collider (MoveProxy re-inserts a proxy only when its shape leaves the fat
-//   box); the narrow phase is b2TestOverlap on a b2CircleShape or a b2PolygonShape::SetAsBox,
-//   both placed in world coordinates. Polygons carry Box2D's skin (b2_polygonRadius, 0.01
-//   units), so a box reaches that far beyond its size; circles are exact.
+//   a fat AABB per collider; the narrow phase is b2TestOverlap on a b2CircleShape or a
+//   b2PolygonShape::SetAsBox, both placed in world coordinates. Polygons carry Box2D's skin
+//   (b2_polygonRadius, 0.01 units), so a box reaches that far beyond its size; circles are exact.
+// - Fat boxes (TriggerBounds). MoveProxy re-inserts a proxy, and the proxy queries for new
+//   pairs, only when its shape has left its fat box or the box has grown much too large; a box
+//   reaches eight steps of the last move ahead, so a bullet re-inserts every eight steps or so
+//   instead of every second one. A jump (a placement) stretches nothing; a turning box shows the
+//   tree the circle around it, whose bounds do not change as it turns.
 // - Collision filter. Every collider has category bits and a mask (Collider2D); two colliders
 //   pair only when each one's mask holds a bit of the other's category, so pairs no game rule
 //   reads (effect against effect) are never formed. Colliders live in trees per category (its
@@ -24,16 +28,20 @@
 // - Narrow phase. Each collider's world shape is computed once per step. Tight bounds that miss
 //   settle most pairs; two circles are decided in closed form unless the distance is within
 //   rounding of the radii's sum; a circle against a box is rejected on the box's own axes when
-//   clearly apart; everything else is b2TestOverlap. A pair found apart remembers a lower bound
-//   of the gap, and every body how far any point of its shape has gone (moves, turns, growth):
-//   the pair is not tested again until the two together could have closed the gap.
+//   clearly apart; everything else is b2TestOverlap. Every body counts how far any point of its
+//   shape has gone (moves, turns, growth); a pair found apart remembers a lower bound of the gap,
+//   two circles found overlapping how deep, and the pair is not tested again until the two
+//   together could have closed the gap or opened the overlap.
 // - Each fixed step (FramePhase::AfterFixedUpdate, so none at time scale 0): place every collider,
 //   update the trees, find new pairs, test pairs and queue the changes, then hand them out after
 //   the step, so handlers may create and destroy objects (what they create takes part from the
 //   next step). A step's exits go out before its enters (an object crossing from one area into
 //   the next hears the exit first); within each, pairs go in pair order, both sides one after the
 //   other. A side's event goes to every component of the collider's own object (disabled ones
-//   too, never its parents), in component order; an enter stops if a handler ends the touch.
+//   too, never its parents, and not the engine's colliders, which have no contact steps), in
+//   component order; an enter stops if a handler ends the touch, and the loop stops when the
+//   object is destroyed (the destroy listener marks the object being served, so the loop needs no
+//   handle and never reads an object whose memory a scene unload has freed).
 // - Removal. A collider that is disabled or deactivated (its OnDisable) or whose object is
 //   destroyed (the world's destroy listener, while handles still read) drops its pairs and
 //   reports their exits at once: to the other side always, to its own object unless that object
@@ -89,6 +97,7 @@ public:
 private:
     // Per category bit and for category 0, a tree of movers and one of large areas.
     static constexpr size_t kTreeCount = 66;
+    static constexpr size_t kLinksReserved = 32;
 
     struct PairLink {
         int32_t other;  // the other body record
@@ -120,8 +129,8 @@ private:
     struct Pair {
         int32_t a = -1, b = -1;  // body records, a < b; a < 0 marks a free pair
         uint32_t state = 0;
-        // The two bodies' travel, added, by which they could have closed the gap found at the
-        // last test (0 while touching or new: test at every change).
+        // The two bodies' travel, added, by which the last test's answer could have changed (the
+        // gap closed or, for two circles, the overlap opened); 0 for a new pair.
         double retestAt = 0;
     };
     // A queued callback. Removal marks every entry naming a removed collider done, so the
@@ -159,7 +168,10 @@ private:
     void FindNewPairs();
     void UpdatePairs();
     void Dispatch();
-    bool ShapesTouch(size_t sa, size_t sb, float& gap) const;
+    static void PrefetchDelivery(const std::vector<Event>& queue, size_t i);
+    // True when the two shapes touch; `keep` is how far the two may go, added up, before the
+    // answer can change (0: test again at the next change).
+    bool ShapesTouch(size_t sa, size_t sb, float& keep) const;
     bool Meets(size_t sa, size_t sb) const;
     const b2Shape* ShapeOf(size_t s) const;
     void AddPair(int32_t s1, int32_t s2);

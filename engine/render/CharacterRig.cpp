@@ -1,10 +1,12 @@
 #include "engine/render/CharacterRig.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/EffectRandom.h"
+#include "engine/render/MeshMemo.h"
 #include "engine/render/RigArt.h"
 #include "engine/render/RigPainter.h"
 
@@ -129,9 +131,8 @@ void CharacterRig::Update() {
     }
 }
 
-void CharacterRig::BuildWorldMesh(WorldMesh& out, float /*pixelsPerUnit*/) {
+bool CharacterRig::CurrentPose(RigPose& pose, Color& tint, float& flash) const {
     Animator* a = animator_.Get();
-    RigPose pose;
     State st = state();
     float nt = a ? a->normalizedTime() : 0.0f;
     switch (st) {
@@ -148,27 +149,91 @@ void CharacterRig::BuildWorldMesh(WorldMesh& out, float /*pixelsPerUnit*/) {
     pose.eyesClosed = eyesClosed();
     pose.time = clock_;
 
-    Color tint = color;
+    tint = color;
     if (st == State::Dead) tint.a *= Mathf::LerpUnclamped(1.0f, 0.55f, pose.fall);
-    if (tint.a <= 0) return;
+    flash = 0;
+    if (blinkLeft_ > 0) {
+        // Flicker: every other step the character lights up.
+        int step = static_cast<int>((kBlinkTime - blinkLeft_) / kFlashStep);
+        flash = step % 2 == 0 ? 0.75f : 0.0f;
+    }
+    return tint.a > 0;
+}
 
+void CharacterRig::PaintLocal(WorldMesh& out, const RigPose& pose, float flash) const {
     // Paint straight into the mesh: rigs are the bulk of a crowded field's vertices.
     out.Use(nullptr);
     uint32_t first = static_cast<uint32_t>(out.vertices.size());
     std::vector<DrawVertex>& verts = out.vertices;
     float pixel = look.height / RigArt::kPixelsTall;
     RigPainter painter(verts, pixel, look.outlineColor);
-    if (blinkLeft_ > 0) {
-        // Flicker: every other step the character lights up.
-        int step = static_cast<int>((kBlinkTime - blinkLeft_) / kFlashStep);
-        painter.SetFlash(Color::White(), step % 2 == 0 ? 0.75f : 0.0f);
-    }
+    if (flash > 0) painter.SetFlash(Color::White(), flash);
     RigArt::Paint(look, pose, painter);
     if (look.bulk != 1.0f)
         for (size_t i = first; i < verts.size(); ++i) verts[i].pos.x *= look.bulk;
     out.Close();
+}
+
+void CharacterRig::BuildWorldMesh(WorldMesh& out, float /*pixelsPerUnit*/) {
+    RigPose pose;
+    Color tint;
+    float flash = 0;
+    if (!CurrentPose(pose, tint, flash)) return;
+    uint32_t first = static_cast<uint32_t>(out.vertices.size());
+    PaintLocal(out, pose, flash);
     out.Tint(tint, first);
     out.Transform(transform()->localToWorldMatrix(), first);
+}
+
+void CharacterRig::Render(const RenderContext& ctx) {
+    RigPose pose;
+    Color tint;
+    float flash = 0;
+    if (!CurrentPose(pose, tint, flash)) return;
+    // Characters of one kind in the same pose (a wave that spawned together walks in step)
+    // share one painting; each is only placed and tinted.
+    static MeshMemo poses(128);
+    MeshMemo::Key key;
+    const RigLook& l = look;
+    key.Add(static_cast<uint32_t>(l.kind) | static_cast<uint32_t>(l.body) << 8 | static_cast<uint32_t>(l.head) << 16 |
+            static_cast<uint32_t>(l.eyes) << 24);
+    key.Add(static_cast<uint32_t>(l.hat) | static_cast<uint32_t>(l.weapon) << 8 | static_cast<uint32_t>(l.armour) << 16 |
+            static_cast<uint32_t>(l.cape) << 24);
+    key.Add(l.bodyColor), key.Add(l.accentColor), key.Add(l.skinColor), key.Add(l.eyeColor);
+    key.Add(l.weaponColor), key.Add(l.outlineColor), key.Add(l.height), key.Add(l.bulk);
+    key.Add(static_cast<uint32_t>(pose.motion) | static_cast<uint32_t>(pose.running) << 8 |
+            static_cast<uint32_t>(pose.eyesClosed) << 16);
+    key.Add(pose.cycle), key.Add(pose.attack), key.Add(pose.fall), key.Add(pose.time), key.Add(flash);
+    const WorldMesh* local = poses.Find(key);
+    if (!local) {
+        WorldMesh* fresh = poses.Add(key);
+        static WorldMesh scratch;
+        if (!fresh) {
+            scratch.Clear();
+            fresh = &scratch;
+        }
+        PaintLocal(*fresh, pose, flash);
+        local = fresh;
+    }
+    ctx.SubmitLocal(*local, transform()->localToWorldMatrix(), &tint);
+}
+
+bool CharacterRig::GetWorldBounds(Rect& out) const {
+    float reach = kReachPixels * look.height / RigArt::kPixelsTall;
+    float rx = reach * std::max(1.0f, std::fabs(look.bulk)), ry = reach;
+    if (!std::isfinite(rx) || !std::isfinite(ry)) return false;
+    Mat4 m = transform()->localToWorldMatrix();
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    const Vec2 corners[4] = {{-rx, -ry}, {rx, -ry}, {rx, ry}, {-rx, ry}};
+    for (int i = 0; i < 4; ++i) {
+        Vec3 p = m.MultiplyPoint({corners[i].x, corners[i].y, 0});
+        if (i == 0 || p.x < x0) x0 = p.x;
+        if (i == 0 || p.x > x1) x1 = p.x;
+        if (i == 0 || p.y < y0) y0 = p.y;
+        if (i == 0 || p.y > y1) y1 = p.y;
+    }
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return std::isfinite(out.width) && std::isfinite(out.height);
 }
 
 }  // namespace eng

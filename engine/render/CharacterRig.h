@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RigArt.h"
 #include "engine/render/RigLook.h"
 
 namespace eng {
@@ -52,12 +53,23 @@ public:
     // Faces right (direction >= 0) or left by the sign of the object's x scale.
     void Face(int direction);
 
+    // Rig pixels from the feet that every pose of every kind stays within (falling over, raised
+    // weapons and hats included); the camera skips rigs whose circle of this radius is off-screen.
+    static constexpr float kReachPixels = 48.0f;
+
     void Awake() override;
     void Update() override;
+    void Render(const RenderContext& ctx) override;
     void BuildWorldMesh(WorldMesh& out, float pixelsPerUnit) override;
+    bool GetWorldBounds(Rect& out) const override;
 
 private:
     void SetupAnimator();
+    // Where the animation is now, the tint to draw with and the hit flash; false when nothing
+    // shows.
+    bool CurrentPose(RigPose& pose, Color& tint, float& flash) const;
+    // Paints the character in its local units (feet at the origin).
+    void PaintLocal(WorldMesh& out, const RigPose& pose, float flash) const;
     Ref<Animator> animator_;
     // Set before the rig woke up (inside a template build): applied in Awake.
     int pendingState_ = -1;

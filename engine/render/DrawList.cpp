@@ -31,6 +31,18 @@ void DrawList::AddTriangles(const DrawVertex* verts, uint32_t count, const Textu
     commands.push_back(cmd);
 }
 
+DrawVertex* DrawList::AppendTriangles(uint32_t count, const Texture* tex) {
+    if (count == 0) return nullptr;
+    DrawCommand cmd;
+    cmd.kind = DrawKind::Triangles;
+    cmd.texture = tex;
+    cmd.firstVertex = static_cast<uint32_t>(vertices.size());
+    cmd.vertexCount = count;
+    vertices.resize(vertices.size() + count);
+    commands.push_back(cmd);
+    return vertices.data() + cmd.firstVertex;
+}
+
 void DrawList::PushClip(Rect r) {
     DrawCommand cmd;
     cmd.kind = DrawKind::ClipPush;

@@ -54,6 +54,9 @@ public:
     void AddQuad(const Vec2 corners[4], Color c, const Texture* tex = nullptr, Rect uv = {0, 0, 1, 1});
     // Triangle list (vertex count a multiple of 3).
     void AddTriangles(const DrawVertex* verts, uint32_t count, const Texture* tex = nullptr);
+    // Room for a triangle list of `count` vertices drawn as one command, for the caller to fill
+    // (null when count is 0). Valid until the list grows again.
+    DrawVertex* AppendTriangles(uint32_t count, const Texture* tex = nullptr);
     void PushClip(Rect r);
     void PopClip();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -22,29 +23,26 @@ struct OverlayPass {
     std::function<void()> fn;
 };
 
-// Sort key: the chain of sorting groups from the outermost down, then the renderer itself.
-struct SortLevel {
-    int layer = 0;
-    int order = 0;
-    uint64_t seq = 0;
-    bool operator==(const SortLevel&) const = default;
-};
+// Sort key: the chain of sorting groups from the outermost down, then the renderer itself. Each
+// level packs (layer, order, creation) into one number that compares in that order.
+using LevelKey = unsigned __int128;
 constexpr int kMaxLevels = 6;
 struct SortItem {
-    SortLevel levels[kMaxLevels];
+    LevelKey levels[kMaxLevels];
     int count = 0;
     Renderer* renderer = nullptr;
 };
 
+LevelKey Level(int layer, int order, uint64_t seq) {
+    // Flipping the sign bit maps signed ints onto unsigned ones in the same order.
+    auto u = [](int v) { return static_cast<LevelKey>(static_cast<uint32_t>(v) ^ 0x80000000u); };
+    return (u(layer) << 96) | (u(order) << 64) | static_cast<LevelKey>(seq);
+}
+
 bool Before(const SortItem& a, const SortItem& b) {
     int n = std::min(a.count, b.count);
-    for (int i = 0; i < n; ++i) {
-        const SortLevel& x = a.levels[i];
-        const SortLevel& y = b.levels[i];
-        if (x.layer != y.layer) return x.layer < y.layer;
-        if (x.order != y.order) return x.order < y.order;
-        if (x.seq != y.seq) return x.seq < y.seq;
-    }
+    for (int i = 0; i < n; ++i)
+        if (a.levels[i] != b.levels[i]) return a.levels[i] < b.levels[i];
     return a.count < b.count;
 }
 
@@ -56,6 +54,10 @@ struct State {
     std::vector<Renderer*> lastOrder;
     std::vector<Renderer*> candidates;
     std::vector<std::function<void()>> passSnapshot;
+    // Object -> its first sorting group, rebuilt when the set of groups changes.
+    std::unordered_map<const GameObject*, SortingGroup*> groupOf;
+    uint64_t groupOfVersion = 0;
+    bool culling = true;
     uint64_t nextSeq = 1;
     uint64_t nextPassSeq = 1;
     bool hooked = false;
@@ -66,18 +68,71 @@ State& S() {
     return s;
 }
 
-void BuildKey(Renderer* r, SortItem& item) {
-    SortLevel chain[kMaxLevels];
+SortingGroup* GroupOn(const GameObject* go) {
+    auto& s = S();
+    uint64_t v = SortingGroup::registryVersion();
+    if (s.groupOfVersion != v) {
+        s.groupOf.clear();
+        for (SortingGroup* g : SortingGroup::all())
+            if (!g->IsDestroyed() && g->gameObject()) s.groupOf.emplace(g->gameObject(), g);
+        s.groupOfVersion = v;
+    }
+    if (s.groupOf.empty()) return nullptr;
+    auto it = s.groupOf.find(go);
+    return it == s.groupOf.end() ? nullptr : it->second;
+}
+}  // namespace
+
+// The groups above a renderer only change when its chain of parents or the set of groups does,
+// so the chain found last time is reused after checking it link by link.
+void RenderSystem::RefreshSortChain(Renderer* r) {
+    Renderer::SortChain& c = r->sortChain_;
+    uint64_t v = SortingGroup::registryVersion();
+    if (c.groupsVersion == v) {
+        bool same = true;
+        const Transform* t = r->transform();
+        int i = 0;
+        for (; t && i < c.length; ++i, t = t->parent())
+            if (t != c.path[i] || (c.groups[i] && c.groups[i]->IsDestroyed())) {
+                same = false;
+                break;
+            }
+        if (same && i == c.length && !t) return;
+    }
+    c.groupsVersion = v;
+    c.length = 0;
+    for (const Transform* t = r->transform(); t; t = t->parent()) {
+        if (c.length == Renderer::SortChain::kMaxPath) {
+            // Deeper than remembered: looked up afresh every frame.
+            c.groupsVersion = 0;
+            return;
+        }
+        c.path[c.length] = t;
+        c.groups[c.length] = GroupOn(t->gameObject());
+        ++c.length;
+    }
+}
+
+namespace {
+// `groups` (when given) are the groups on the renderer's transform and its parents, in order.
+void BuildKey(Renderer* r, SortItem& item, SortingGroup* const* groups, int length) {
+    LevelKey keys[kMaxLevels];
     int n = 0;
-    chain[n++] = {SortingLayers::GetLayerValueFromID(r->sortingLayerID), r->sortingOrder, r->renderSeq()};
-    for (Transform* t = r->transform(); t && n < kMaxLevels; t = t->parent()) {
-        SortingGroup* g = t->gameObject()->GetComponent<SortingGroup>();
-        if (g && g->enabled()) chain[n++] = {SortingLayers::GetLayerValueFromID(g->sortingLayerID), g->sortingOrder, g->renderSeq()};
+    keys[n++] = Level(SortingLayers::GetLayerValueFromID(r->sortingLayerID), r->sortingOrder, r->renderSeq());
+    auto add = [&](const SortingGroup* g) {
+        if (g && g->enabled() && n < kMaxLevels)
+            keys[n++] = Level(SortingLayers::GetLayerValueFromID(g->sortingLayerID), g->sortingOrder, g->renderSeq());
+    };
+    if (groups) {
+        for (int i = 0; i < length && n < kMaxLevels; ++i) add(groups[i]);
+    } else {
+        for (const Transform* t = r->transform(); t && n < kMaxLevels; t = t->parent()) add(GroupOn(t->gameObject()));
     }
     item.count = n;
-    for (int i = 0; i < n; ++i) item.levels[i] = chain[n - 1 - i];
+    for (int i = 0; i < n; ++i) item.levels[i] = keys[n - 1 - i];
     item.renderer = r;
 }
+
 }  // namespace
 
 void RenderSystem::Ensure() {
@@ -127,6 +182,9 @@ void RenderSystem::UnregisterCamera(Camera* c) { std::erase(S().cameras, c); }
 
 const std::vector<Camera*>& RenderSystem::cameras() { return S().cameras; }
 
+void RenderSystem::SetCulling(bool on) { S().culling = on; }
+bool RenderSystem::culling() { return S().culling; }
+
 const std::vector<Renderer*>& RenderSystem::lastDrawOrder() { return S().lastOrder; }
 size_t RenderSystem::lastRendererCount() { return S().lastOrder.size(); }
 Color RenderSystem::clearColor() { return S().clear; }
@@ -158,6 +216,7 @@ void RenderSystem::BuildFrame() {
         Vec3 cp = cam->transform()->position();
         ctx.cameraPos = {cp.x, cp.y};
         ctx.pixelsPerUnit = cam->pixelsPerUnit();
+        ctx.culling = s.culling;
 
         s.items.clear();
         // Copy: a renderer's OnWillRender may create or destroy renderers.
@@ -174,8 +233,14 @@ void RenderSystem::BuildFrame() {
                 continue;
             }
             if (r->IsDestroyed()) continue;
+            if (ctx.culling) {
+                Rect bounds;
+                if (r->GetWorldBounds(bounds) && !ctx.Shows(bounds)) continue;
+            }
+            RefreshSortChain(r);
             SortItem item;
-            BuildKey(r, item);
+            const Renderer::SortChain& chain = r->sortChain_;
+            BuildKey(r, item, chain.groupsVersion ? chain.groups : nullptr, chain.length);
             s.items.push_back(item);
         }
         std::sort(s.items.begin(), s.items.end(), Before);

@@ -35,6 +35,10 @@ public:
     static const std::vector<Renderer*>& lastDrawOrder();
     // Number of world renderers drawn in the last frame.
     static size_t lastRendererCount();
+    // Renderers wholly outside a camera's view are skipped for that camera (on by default;
+    // switching it off draws everything, for checking draw output).
+    static void SetCulling(bool on);
+    static bool culling();
 
     // Bookkeeping used by renderers, groups and cameras.
     static uint64_t NextSeq();
@@ -43,6 +47,9 @@ public:
     static void RegisterCamera(Camera* c);
     static void UnregisterCamera(Camera* c);
     static const std::vector<Camera*>& cameras();
+
+private:
+    static void RefreshSortChain(Renderer* r);
 };
 
 }  // namespace eng

@@ -15,6 +15,7 @@
 namespace eng {
 
 class Camera;
+class SortingGroup;
 
 // What a renderer needs while drawing for one camera.
 struct RenderContext {
@@ -23,13 +24,19 @@ struct RenderContext {
     Rect viewport;               // the camera's pixel rect
     Vec2 cameraPos;              // world x, y at the viewport centre
     float pixelsPerUnit = 1.0f;  // screen pixels per world unit
+    bool culling = true;         // renderers may skip what lies off-screen
     // World point to screen pixels.
     Vec2 ToScreen(Vec3 world) const {
         return {viewport.x + viewport.width * 0.5f + (world.x - cameraPos.x) * pixelsPerUnit,
                 viewport.y + viewport.height * 0.5f + (world.y - cameraPos.y) * pixelsPerUnit};
     }
+    // Whether any of a world-space box can show in the viewport (always true without culling).
+    bool Shows(const Rect& worldBox) const;
     // Projects a world mesh and appends it to the frame's draw list.
     void Submit(const WorldMesh& mesh) const;
+    // Appends a mesh given in the renderer's local units: positions go through `localToWorld`
+    // and the camera, colours are multiplied by `tint` when given.
+    void SubmitLocal(const WorldMesh& mesh, const Mat4& localToWorld, const Color* tint = nullptr) const;
 };
 
 class Renderer : public Component {
@@ -56,14 +63,27 @@ public:
 
     // Whether this renderer draws this frame (default: enabled on an active object).
     virtual bool ShouldDraw() const { return isActiveAndEnabled(); }
+    // A world-space box holding everything the renderer draws this frame, so a camera can skip
+    // it when it lies off-screen; false when the renderer cannot tell (it is always drawn).
+    virtual bool GetWorldBounds(Rect& out) const { (void)out; return false; }
 
     // Creation order among renderers and sorting groups (ties in the sort).
     uint64_t renderSeq() const { return seq_; }
 
 private:
     friend class RenderSystem;
+    // The sorting groups above the renderer, remembered with the chain of transforms they were
+    // found on, so a frame only has to check that the chain is still the same.
+    struct SortChain {
+        static constexpr int kMaxPath = 8;
+        uint64_t groupsVersion = 0;  // SortingGroup::registryVersion() it was found under; 0: none
+        int length = 0;              // transforms in `path`, the renderer's own first
+        const Transform* path[kMaxPath] = {};
+        SortingGroup* groups[kMaxPath] = {};  // the group on path[i], or null
+    };
     uint64_t seq_;
     size_t registryIndex_ = 0;
+    SortChain sortChain_;
 };
 
 }  // namespace eng

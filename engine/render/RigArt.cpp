@@ -1,6 +1,7 @@
 #include "engine/render/RigArt.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace eng {
 namespace {
@@ -21,13 +22,18 @@ float SwingAngle(float a, float rest) {
 constexpr Vec2 kShoulder{2.5f, 12.0f};
 constexpr Vec2 kHand{2.5f, 6.0f};
 
-std::vector<Vec2> Semicircle(Vec2 c, float rx, float ry, int n = 10) {
-    std::vector<Vec2> pts;
-    for (int i = 0; i <= n; ++i) {
-        float a = kPi * static_cast<float>(i) / static_cast<float>(n);
-        pts.push_back({c.x + rx * std::cos(a), c.y + ry * std::sin(a)});
+// A dome of 11 points (helmets, caps).
+struct Dome {
+    static constexpr int kSteps = 10;
+    Vec2 pts[kSteps + 1];
+};
+Dome Semicircle(Vec2 c, float rx, float ry) {
+    Dome d;
+    for (int i = 0; i <= Dome::kSteps; ++i) {
+        float a = kPi * static_cast<float>(i) / static_cast<float>(Dome::kSteps);
+        d.pts[i] = {c.x + rx * std::cos(a), c.y + ry * std::sin(a)};
     }
-    return pts;
+    return d;
 }
 }  // namespace
 
@@ -214,7 +220,8 @@ void RigArt::Hat(const RigLook& l, const RigPose& pose, RigPainter& p) {
         }
         case RigHat::Helmet: {
             Color metal = l.accentColor;
-            p.Poly(Semicircle({0.5f, 19.2f}, 6.8f, 5.6f), metal);
+            Dome dome = Semicircle({0.5f, 19.2f}, 6.8f, 5.6f);
+            p.Poly(dome.pts, std::size(dome.pts), metal);
             p.Flat(SK::Rect, -4.8f, 22.4f, 3, 1, RigPainter::Light(metal, 0.5f));
             p.Part(SK::Rect, -6.5f, 18.4f, 14, 1.6f, RigPainter::Shade(metal, 0.25f));
             p.Flat(SK::Rect, -1, 24, 2.5f, 1.6f, Color::Hex(0xc0392b));
@@ -236,7 +243,8 @@ void RigArt::Hat(const RigLook& l, const RigPose& pose, RigPainter& p) {
         }
         case RigHat::Cap: {
             Color cap = l.accentColor;
-            p.Poly(Semicircle({0.5f, 19.5f}, 6, 4.3f), cap);
+            Dome dome = Semicircle({0.5f, 19.5f}, 6, 4.3f);
+            p.Poly(dome.pts, std::size(dome.pts), cap);
             p.Part(SK::RoundedRect, 3, 19, 8, 1.6f, RigPainter::Shade(cap, 0.3f));
             p.Flat(SK::Rect, -3.5f, 21.5f, 3, 0.8f, RigPainter::Light(cap, 0.3f));
             break;

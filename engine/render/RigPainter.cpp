@@ -3,22 +3,43 @@
 #include <cmath>
 
 namespace eng {
+namespace {
+// Scratch point lists shared by every painter: a crowded field paints thousands of parts a
+// frame, and painting is never nested.
+std::vector<Vec2>& RimScratch() {
+    static std::vector<Vec2> v;
+    return v;
+}
+std::vector<Vec2>& GrownScratch() {
+    static std::vector<Vec2> v;
+    return v;
+}
+std::vector<DrawVertex>& RingScratch() {
+    static std::vector<DrawVertex> v;
+    return v;
+}
+}  // namespace
 
 RigPainter::RigPainter(std::vector<DrawVertex>& out, float pixel, Color outline)
     : out_(out), pixel_(pixel), outline_(outline) {}
 
 void RigPainter::Push(Vec2 pivot, float angleDeg, Vec2 offset) {
+    if (depth_ >= kMaxDepth) {
+        ++overflow_;
+        return;
+    }
     float a = angleDeg * kDeg2Rad;
-    stack_.push_back({pivot, std::cos(a), std::sin(a), offset});
+    stack_[depth_++] = {pivot, std::cos(a), std::sin(a), offset};
 }
 
 void RigPainter::Pop() {
-    if (!stack_.empty()) stack_.pop_back();
+    if (overflow_ > 0) --overflow_;
+    else if (depth_ > 0) --depth_;
 }
 
 Vec2 RigPainter::Map(Vec2 p) const {
     // Innermost frame first: a hand turns about the elbow, then the arm about the shoulder.
-    for (size_t i = stack_.size(); i-- > 0;) {
+    for (int i = depth_; i-- > 0;) {
         const Frame& f = stack_[i];
         Vec2 d = p - f.pivot;
         p = f.pivot + Vec2{d.x * f.c - d.y * f.s, d.x * f.s + d.y * f.c} + f.offset;
@@ -35,16 +56,19 @@ Color RigPainter::Final(Color c) const {
 Color RigPainter::Shade(Color c, float k) { return {c.r * (1 - k), c.g * (1 - k), c.b * (1 - k) * 0.9f + 0.1f * k * c.b, c.a}; }
 Color RigPainter::Light(Color c, float k) { return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k, c.a}; }
 
-void RigPainter::Emit(const std::vector<Vec2>& rim, Vec2 centre, Color c) {
-    if (rim.size() < 3) return;
+void RigPainter::Emit(const Vec2* rim, size_t n, Vec2 centre, Color c) {
+    if (n < 3) return;
     Color fc = Final(c);
     Vec2 mc = Map(centre);
-    Vec2 prev = Map(rim.back());
-    for (const Vec2& r : rim) {
-        Vec2 cur = Map(r);
-        out_.push_back({mc, {}, fc});
-        out_.push_back({prev, {}, fc});
-        out_.push_back({cur, {}, fc});
+    Vec2 prev = Map(rim[n - 1]);
+    size_t at = out_.size();
+    out_.resize(at + n * 3);
+    DrawVertex* d = out_.data() + at;
+    for (size_t i = 0; i < n; ++i) {
+        Vec2 cur = Map(rim[i]);
+        *d++ = {mc, {}, fc};
+        *d++ = {prev, {}, fc};
+        *d++ = {cur, {}, fc};
         prev = cur;
     }
 }
@@ -57,13 +81,16 @@ void RigPainter::Flat(ShapeKind kind, float x, float y, float w, float h, Color 
     if (kind == ShapeKind::Ring) {
         // Rings are thin bands: paint as an outer disc with a see-through middle is not possible
         // with flat triangles, so build the band itself.
-        std::vector<DrawVertex> tmp;
+        std::vector<DrawVertex>& tmp = RingScratch();
+        tmp.clear();
         ShapeMesh::Append(tmp, sh, c, {w, h}, fill);
         Color fc = Final(fill);
         for (auto& v : tmp) out_.push_back({Map(v.pos), {}, fc});
         return;
     }
-    Emit(ShapeMesh::Outline(sh, c, {w, h}), c, fill);
+    std::vector<Vec2>& rim = RimScratch();
+    ShapeMesh::OutlineInto(rim, sh, c, {w, h});
+    Emit(rim.data(), rim.size(), c, fill);
 }
 
 void RigPainter::Part(ShapeKind kind, float x, float y, float w, float h, Color fill, bool outlined) {
@@ -93,27 +120,36 @@ void RigPainter::Bar(Vec2 a, Vec2 b, float width, Color fill, bool outlined) {
     Vec2 n{-d.y, d.x};
     auto quad = [&](float half, float ext, Color c) {
         Vec2 e = d * ext;
-        std::vector<Vec2> rim{a - e + n * half, a - e - n * half, b + e - n * half, b + e + n * half};
-        Emit(rim, (a + b) * 0.5f, c);
+        const Vec2 rim[4] = {a - e + n * half, a - e - n * half, b + e - n * half, b + e + n * half};
+        Emit(rim, 4, (a + b) * 0.5f, c);
     };
     if (outlined) quad(width * 0.5f + 1, 1, outline_.WithAlpha(fill.a * outline_.a));
     quad(width * 0.5f, 0, fill);
 }
 
 void RigPainter::Poly(const std::vector<Vec2>& pts, Color fill, bool outlined) {
-    if (pts.size() < 3) return;
+    Poly(pts.data(), pts.size(), fill, outlined);
+}
+
+void RigPainter::Poly(std::initializer_list<Vec2> pts, Color fill, bool outlined) {
+    Poly(pts.begin(), pts.size(), fill, outlined);
+}
+
+void RigPainter::Poly(const Vec2* pts, size_t n, Color fill, bool outlined) {
+    if (n < 3) return;
     Vec2 c;
-    for (auto& p : pts) c += p;
-    c = c / static_cast<float>(pts.size());
+    for (size_t i = 0; i < n; ++i) c += pts[i];
+    c = c / static_cast<float>(n);
     if (outlined) {
-        std::vector<Vec2> grown;
-        for (auto& p : pts) {
-            Vec2 d = (p - c).Normalized();
-            grown.push_back(p + d * 1.2f);
+        std::vector<Vec2>& grown = GrownScratch();
+        grown.clear();
+        for (size_t i = 0; i < n; ++i) {
+            Vec2 d = (pts[i] - c).Normalized();
+            grown.push_back(pts[i] + d * 1.2f);
         }
-        Emit(grown, c, outline_.WithAlpha(fill.a * outline_.a));
+        Emit(grown.data(), grown.size(), c, outline_.WithAlpha(fill.a * outline_.a));
     }
-    Emit(pts, c, fill);
+    Emit(pts, n, c, fill);
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 // Paints a character out of outlined, shaded shapes on a pixel grid (the rig's "pixels").
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -31,6 +32,8 @@ public:
     void Bar(Vec2 a, Vec2 b, float width, Color fill, bool outlined = true);
     // A filled polygon from rig-pixel points (convex or star-shaped).
     void Poly(const std::vector<Vec2>& pts, Color fill, bool outlined = true);
+    void Poly(std::initializer_list<Vec2> pts, Color fill, bool outlined = true);
+    void Poly(const Vec2* pts, size_t count, Color fill, bool outlined = true);
 
     // Darker and lighter variants of a colour for shading.
     static Color Shade(Color c, float k);
@@ -42,14 +45,19 @@ private:
         float c = 1, s = 0;
         Vec2 offset;
     };
+    // Deeper than any drawing nests (body, arm, hand, weapon under a fall).
+    static constexpr int kMaxDepth = 16;
+
     Vec2 Map(Vec2 p) const;
     Color Final(Color c) const;
-    void Emit(const std::vector<Vec2>& rim, Vec2 centre, Color c);
+    void Emit(const Vec2* rim, size_t n, Vec2 centre, Color c);
 
     std::vector<DrawVertex>& out_;
     float pixel_;
     Color outline_;
-    std::vector<Frame> stack_;
+    Frame stack_[kMaxDepth];
+    int depth_ = 0;
+    int overflow_ = 0;  // pushes past kMaxDepth, ignored but balanced by their pops
     Color flash_ = Color::White();
     float flashAmount_ = 0;
     float alpha_ = 1;

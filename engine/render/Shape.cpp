@@ -1,44 +1,75 @@
 #include "engine/render/Shape.h"
 
 #include <cmath>
+#include <utility>
 
 namespace eng {
 namespace {
 constexpr int kDefaultSegments = 32;
 
-void Arc(std::vector<Vec2>& out, Vec2 c, float rx, float ry, float fromDeg, float toDeg, int segs) {
-    // Step by rotating the previous point: one sin/cos per arc instead of one per point
-    // (rigs draw thousands of small arcs a frame).
+// The unit points of an arc (cos, sin pairs), stepped by rotating the previous point: one
+// sin/cos per arc instead of one per point. Shapes use a handful of arcs over and over (rigs
+// draw thousands of small ones a frame), so each sequence is worked out once and kept.
+const std::vector<Vec2>& UnitArc(float fromDeg, float toDeg, int segs) {
+    struct Entry {
+        float from, to;
+        int segs;
+        std::vector<Vec2> pts;
+    };
+    static std::vector<Entry> known;
+    for (const Entry& e : known)
+        if (e.from == fromDeg && e.to == toDeg && e.segs == segs) return e.pts;
+    Entry e{fromDeg, toDeg, segs, {}};
     float a0 = fromDeg * kDeg2Rad, step = (toDeg - fromDeg) * kDeg2Rad / static_cast<float>(segs);
     float cx = std::cos(a0), sy = std::sin(a0), cs = std::cos(step), sn = std::sin(step);
+    e.pts.reserve(static_cast<size_t>(segs) + 1);
     for (int i = 0; i <= segs; ++i) {
-        out.push_back({c.x + rx * cx, c.y + ry * sy});
+        e.pts.push_back({cx, sy});
         float nx = cx * cs - sy * sn;
         sy = cx * sn + sy * cs;
         cx = nx;
     }
+    // Odd segment counts from game data could grow this without bound; past a few dozen
+    // sequences the newest simply replaces the oldest.
+    if (known.size() >= 64) known.erase(known.begin());
+    known.push_back(std::move(e));
+    return known.back().pts;
+}
+
+void Arc(std::vector<Vec2>& out, Vec2 c, float rx, float ry, float fromDeg, float toDeg, int segs) {
+    const std::vector<Vec2>& unit = UnitArc(fromDeg, toDeg, segs);
+    size_t at = out.size();
+    out.resize(at + unit.size());
+    Vec2* d = out.data() + at;
+    for (const Vec2& u : unit) *d++ = {c.x + rx * u.x, c.y + ry * u.y};
 }
 }  // namespace
 
 std::vector<Vec2> ShapeMesh::Outline(const Shape& shape, Vec2 c, Vec2 size) {
     std::vector<Vec2> p;
+    OutlineInto(p, shape, c, size);
+    return p;
+}
+
+void ShapeMesh::OutlineInto(std::vector<Vec2>& p, const Shape& shape, Vec2 c, Vec2 size) {
+    p.clear();
     float hw = size.x * 0.5f, hh = size.y * 0.5f;
     int segs = shape.segments > 2 ? shape.segments : kDefaultSegments;
     switch (shape.kind) {
         case ShapeKind::None:
             break;
         case ShapeKind::Rect:
-            p = {{c.x - hw, c.y - hh}, {c.x + hw, c.y - hh}, {c.x + hw, c.y + hh}, {c.x - hw, c.y + hh}};
+            p.insert(p.end(), {{c.x - hw, c.y - hh}, {c.x + hw, c.y - hh}, {c.x + hw, c.y + hh}, {c.x - hw, c.y + hh}});
             break;
         case ShapeKind::Circle:
         case ShapeKind::Ring:
             Arc(p, c, hw, hh, 90, 90 - 360.0f * static_cast<float>(segs - 1) / static_cast<float>(segs), segs - 1);
             break;
         case ShapeKind::Triangle:
-            p = {{c.x - hw, c.y - hh}, {c.x + hw, c.y - hh}, {c.x, c.y + hh}};
+            p.insert(p.end(), {{c.x - hw, c.y - hh}, {c.x + hw, c.y - hh}, {c.x, c.y + hh}});
             break;
         case ShapeKind::Diamond:
-            p = {{c.x, c.y - hh}, {c.x + hw, c.y}, {c.x, c.y + hh}, {c.x - hw, c.y}};
+            p.insert(p.end(), {{c.x, c.y - hh}, {c.x + hw, c.y}, {c.x, c.y + hh}, {c.x - hw, c.y}});
             break;
         case ShapeKind::Star: {
             int n = shape.points < 2 ? 2 : shape.points;
@@ -64,7 +95,10 @@ std::vector<Vec2> ShapeMesh::Outline(const Shape& shape, Vec2 c, Vec2 size) {
         }
         case ShapeKind::RoundedRect: {
             float r = std::min(hw, hh) * 2.0f * Mathf::Clamp(shape.roundness, 0.0f, 0.5f);
-            if (r <= 1e-6f) return Outline(Shape{ShapeKind::Rect}, c, size);
+            if (r <= 1e-6f) {
+                OutlineInto(p, Shape{ShapeKind::Rect}, c, size);
+                return;
+            }
             int q = std::max(2, segs / 4);
             Arc(p, {c.x + hw - r, c.y - hh + r}, r, r, -90, 0, q);
             Arc(p, {c.x + hw - r, c.y + hh - r}, r, r, 0, 90, q);
@@ -73,17 +107,19 @@ std::vector<Vec2> ShapeMesh::Outline(const Shape& shape, Vec2 c, Vec2 size) {
             break;
         }
     }
-    return p;
 }
 
 void ShapeMesh::AppendFan(std::vector<DrawVertex>& out, Vec2 centre, const std::vector<Vec2>& rim, Color color) {
     if (rim.size() < 2) return;
-    for (size_t i = 0; i < rim.size(); ++i) {
+    size_t n = rim.size(), at = out.size();
+    out.resize(at + n * 3);
+    DrawVertex* d = out.data() + at;
+    for (size_t i = 0; i < n; ++i) {
         const Vec2& a = rim[i];
-        const Vec2& b = rim[(i + 1) % rim.size()];
-        out.push_back({centre, {}, color});
-        out.push_back({a, {}, color});
-        out.push_back({b, {}, color});
+        const Vec2& b = rim[i + 1 < n ? i + 1 : 0];
+        *d++ = {centre, {}, color};
+        *d++ = {a, {}, color};
+        *d++ = {b, {}, color};
     }
 }
 
@@ -102,9 +138,11 @@ void ShapeMesh::Append(std::vector<DrawVertex>& out, const Shape& shape, Vec2 ce
                       {centre.x + size.x * 0.5f, centre.y + size.y * 0.5f}, color);
             return;
         case ShapeKind::Ring: {
-            auto outer = Outline(shape, centre, size);
+            // Scratch outlines: shapes are appended thousands of times a frame.
+            static std::vector<Vec2> outer, inner;
+            OutlineInto(outer, shape, centre, size);
             float k = 1.0f - Mathf::Clamp01(shape.thickness);
-            auto inner = Outline(shape, centre, size * k);
+            OutlineInto(inner, shape, centre, size * k);
             size_t n = outer.size();
             for (size_t i = 0; i < n; ++i) {
                 size_t j = (i + 1) % n;
@@ -117,9 +155,12 @@ void ShapeMesh::Append(std::vector<DrawVertex>& out, const Shape& shape, Vec2 ce
             }
             return;
         }
-        default:
-            AppendFan(out, centre, Outline(shape, centre, size), color);
+        default: {
+            static std::vector<Vec2> rim;
+            OutlineInto(rim, shape, centre, size);
+            AppendFan(out, centre, rim, color);
             return;
+        }
     }
 }
 

@@ -35,6 +35,8 @@ public:
     static void AppendFan(std::vector<DrawVertex>& out, Vec2 centre, const std::vector<Vec2>& rim, Color color);
     // The outline points of a shape (used for fans and for outlines).
     static std::vector<Vec2> Outline(const Shape& shape, Vec2 centre, Vec2 size);
+    // The same outline written into `out` (cleared first), reusing its storage.
+    static void OutlineInto(std::vector<Vec2>& out, const Shape& shape, Vec2 centre, Vec2 size);
 };
 
 }  // namespace eng

@@ -1,7 +1,9 @@
 // Makes an object's renderers and its children's renderers sort together as one item.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -10,6 +12,7 @@ namespace eng {
 class SortingGroup : public Component {
 public:
     SortingGroup();
+    ~SortingGroup() override;
 
     // Order of the whole group inside its layer.
     int sortingOrder = 0;
@@ -20,6 +23,14 @@ public:
     void SetSortingLayerName(const std::string& name);
     // Creation order (ties in the sort).
     uint64_t renderSeq() const { return seq_; }
+
+    void OnDestroy() override;
+
+    // Every group that exists, in creation order (the render system looks groups up in it).
+    static const std::vector<SortingGroup*>& all();
+    // Changes whenever a group is added or destroyed (sort chains remembered by renderers are
+    // checked against it).
+    static uint64_t registryVersion();
 
 private:
     uint64_t seq_;

@@ -1,6 +1,10 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <cmath>
+#include <utility>
+
 #include "engine/core/Transform.h"
+#include "engine/render/MeshMemo.h"
 
 namespace eng {
 
@@ -19,7 +23,7 @@ void SpriteRenderer::GetWorldCorners(Vec3 out[4]) const {
     for (int i = 0; i < 4; ++i) out[i] = m.MultiplyPoint({q[i].x, q[i].y, 0});
 }
 
-void SpriteRenderer::BuildWorldMesh(WorldMesh& out, float /*pixelsPerUnit*/) {
+void SpriteRenderer::BuildLocal(WorldMesh& out) const {
     if (color.a <= 0) return;
     Vec2 sz = drawSize();
     if (sz.x == 0 || sz.y == 0) return;
@@ -44,7 +48,63 @@ void SpriteRenderer::BuildWorldMesh(WorldMesh& out, float /*pixelsPerUnit*/) {
             if (flipX) out.vertices[i].pos.x = -out.vertices[i].pos.x;
             if (flipY) out.vertices[i].pos.y = -out.vertices[i].pos.y;
         }
+}
+
+void SpriteRenderer::BuildWorldMesh(WorldMesh& out, float /*pixelsPerUnit*/) {
+    uint32_t first = static_cast<uint32_t>(out.vertices.size());
+    BuildLocal(out);
     out.Transform(transform()->localToWorldMatrix(), first);
+}
+
+void SpriteRenderer::Render(const RenderContext& ctx) {
+    if (color.a <= 0) return;
+    Vec2 sz = drawSize();
+    if (sz.x == 0 || sz.y == 0) return;
+    const WorldMesh* local = nullptr;
+    if (!(sprite && sprite->texture) && shape.kind != ShapeKind::None) {
+        // Shapes cost a fan of triangles each; the same shape in the same colour (bullets,
+        // sparks) is built once and then only placed.
+        static MeshMemo shapes(256);
+        MeshMemo::Key key;
+        key.Add(static_cast<uint32_t>(shape.kind));
+        key.Add(shape.thickness), key.Add(shape.roundness), key.Add(shape.points), key.Add(shape.innerRatio);
+        key.Add(shape.segments);
+        key.Add(shapePivot), key.Add(sz), key.Add(color), key.Add(flipX), key.Add(flipY);
+        local = shapes.Find(key);
+        if (!local)
+            if (WorldMesh* fresh = shapes.Add(key)) {
+                BuildLocal(*fresh);
+                local = fresh;
+            }
+    }
+    if (!local) {
+        static WorldMesh scratch;
+        scratch.Clear();
+        BuildLocal(scratch);
+        local = &scratch;
+    }
+    ctx.SubmitLocal(*local, transform()->localToWorldMatrix());
+}
+
+bool SpriteRenderer::GetWorldBounds(Rect& out) const {
+    // Sprites and shapes both fill the draw box (flips mirror it about the origin).
+    Vec2 sz = drawSize();
+    Vec2 pv = sprite ? sprite->pivot : shapePivot;
+    float x0 = -pv.x * sz.x, x1 = x0 + sz.x, y0 = -pv.y * sz.y, y1 = y0 + sz.y;
+    if (flipX) std::swap(x0, x1), x0 = -x0, x1 = -x1;
+    if (flipY) std::swap(y0, y1), y0 = -y0, y1 = -y1;
+    Mat4 m = transform()->localToWorldMatrix();
+    const Vec2 q[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    float bx0 = 0, bx1 = 0, by0 = 0, by1 = 0;
+    for (int i = 0; i < 4; ++i) {
+        Vec3 p = m.MultiplyPoint({q[i].x, q[i].y, 0});
+        if (i == 0 || p.x < bx0) bx0 = p.x;
+        if (i == 0 || p.x > bx1) bx1 = p.x;
+        if (i == 0 || p.y < by0) by0 = p.y;
+        if (i == 0 || p.y > by1) by1 = p.y;
+    }
+    out = {bx0, by0, bx1 - bx0, by1 - by0};
+    return std::isfinite(out.width) && std::isfinite(out.height);
 }
 
 }  // namespace eng

@@ -28,7 +28,13 @@ public:
     // World-space corners of the drawn box (bl, br, tr, tl).
     void GetWorldCorners(Vec3 out[4]) const;
 
+    void Render(const RenderContext& ctx) override;
     void BuildWorldMesh(WorldMesh& out, float pixelsPerUnit) override;
+    bool GetWorldBounds(Rect& out) const override;
+
+private:
+    // Appends the sprite or shape in local units.
+    void BuildLocal(WorldMesh& out) const;
 };
 
 }  // namespace eng

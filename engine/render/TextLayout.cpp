@@ -31,6 +31,7 @@ Font* TextLayout::font() const { return Font::Default(style_.bold); }
 void TextLayout::Build(const std::string& text, const TextStyle& style) {
     if (built_ && text == text_ && SameStyle(style, style_)) return;
     built_ = true;
+    ++version_;
     text_ = text;
     style_ = style;
     lines_.clear();

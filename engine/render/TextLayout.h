@@ -44,6 +44,8 @@ public:
     // Height of all lines, in layout pixels.
     float preferredHeight() const { return height_; }
     Font* font() const;
+    // Changes every time Build lays the text out anew (drawings made from the layout check it).
+    uint64_t version() const { return version_; }
 
     // Appends the text into `box` (screen pixels, bottom-left origin) with the style's
     // alignment, tinted by `tint`: untagged text takes style colour x tint, tagged text keeps its
@@ -61,6 +63,7 @@ private:
     std::string text_;
     TextStyle style_;
     bool built_ = false;
+    uint64_t version_ = 0;
     std::vector<Line> lines_;
     float width_ = 0, height_ = 0;
 };

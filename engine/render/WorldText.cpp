@@ -34,22 +34,71 @@ float WorldText::preferredHeight() {
     return fontSize > 0 ? layout_.preferredHeight() * fontSize / px : 0;
 }
 
-void WorldText::BuildWorldMesh(WorldMesh& out, float pixelsPerUnit) {
-    if (text.empty() || fontSize <= 0 || color.a <= 0) return;
+bool WorldText::PrepareLocal(float pixelsPerUnit) {
+    if (text.empty() || fontSize <= 0 || color.a <= 0) return false;
     Vec3 s = transform()->lossyScale();
     float onScreen = fontSize * std::fabs(s.y) * pixelsPerUnit;
-    if (onScreen < 1.0f) return;
+    if (onScreen < 1.0f) return false;
     // Lay out at the raster size the font will use anyway, so small size changes (a growing
     // word) reuse the same layout and atlas.
     float px = static_cast<float>(Font::RasterSize(onScreen));
     Layout(px);
     Vec2 anchor{alignment == TextAlign::Left ? 0.0f : alignment == TextAlign::Center ? 0.5f : 1.0f,
                 verticalAlignment == TextVAlign::Bottom ? 0.0f : verticalAlignment == TextVAlign::Middle ? 0.5f : 1.0f};
-    uint32_t first = static_cast<uint32_t>(out.vertices.size());
+    float units = fontSize / px;
+    if (localLayout_ == layout_.version() && localLayout_ != 0 && localUnits_ == units && localAnchor_ == anchor &&
+        localColor_ == color)
+        return !local_.vertices.empty();
+    local_.Clear();
     // The text's own <color> tags are kept; the component colour tints everything.
-    layout_.AppendTriangles(out, fontSize / px, anchor, color);
+    layout_.AppendTriangles(local_, units, anchor, color);
+    local_.Close();
+    localLayout_ = layout_.version();
+    localUnits_ = units;
+    localAnchor_ = anchor;
+    localColor_ = color;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (size_t i = 0; i < local_.vertices.size(); ++i) {
+        Vec2 p = local_.vertices[i].pos;
+        if (i == 0 || p.x < x0) x0 = p.x;
+        if (i == 0 || p.x > x1) x1 = p.x;
+        if (i == 0 || p.y < y0) y0 = p.y;
+        if (i == 0 || p.y > y1) y1 = p.y;
+    }
+    localBounds_ = {x0, y0, x1 - x0, y1 - y0};
+    return !local_.vertices.empty();
+}
+
+void WorldText::BuildWorldMesh(WorldMesh& out, float pixelsPerUnit) {
+    if (!PrepareLocal(pixelsPerUnit)) return;
+    uint32_t first = static_cast<uint32_t>(out.vertices.size());
+    for (const WorldMesh::Batch& b : local_.batches) {
+        out.Use(b.texture);
+        out.vertices.insert(out.vertices.end(), local_.vertices.begin() + b.first, local_.vertices.begin() + b.first + b.count);
+    }
     out.Close();
     out.Transform(transform()->localToWorldMatrix(), first);
+}
+
+void WorldText::Render(const RenderContext& ctx) {
+    // Laid out even when off-screen: the word's measured width must not depend on whether it
+    // was visible.
+    if (!PrepareLocal(ctx.pixelsPerUnit)) return;
+    Mat4 m = transform()->localToWorldMatrix();
+    if (ctx.culling) {
+        const Rect& b = localBounds_;
+        const Vec2 q[4] = {{b.x, b.y}, {b.x + b.width, b.y}, {b.x + b.width, b.y + b.height}, {b.x, b.y + b.height}};
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        for (int i = 0; i < 4; ++i) {
+            Vec3 p = m.MultiplyPoint({q[i].x, q[i].y, 0});
+            if (i == 0 || p.x < x0) x0 = p.x;
+            if (i == 0 || p.x > x1) x1 = p.x;
+            if (i == 0 || p.y < y0) y0 = p.y;
+            if (i == 0 || p.y > y1) y1 = p.y;
+        }
+        if (!ctx.Shows({x0, y0, x1 - x0, y1 - y0})) return;
+    }
+    ctx.SubmitLocal(local_, m);
 }
 
 }  // namespace eng

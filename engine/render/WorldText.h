@@ -30,12 +30,24 @@ public:
     float preferredWidth();
     float preferredHeight();
 
+    void Render(const RenderContext& ctx) override;
     void BuildWorldMesh(WorldMesh& out, float pixelsPerUnit) override;
 
 private:
     void Layout(float pixelSize);
+    // Lays the text out for this camera and makes sure `local_` holds its glyphs in local units;
+    // false when nothing shows.
+    bool PrepareLocal(float pixelsPerUnit);
     TextLayout layout_;
     float layoutPixelSize_ = 0;
+    // The glyph triangles last built, with what they were built from: a word that does not
+    // change is only placed each frame.
+    WorldMesh local_;
+    Rect localBounds_;
+    uint64_t localLayout_ = 0;
+    float localUnits_ = 0;
+    Vec2 localAnchor_;
+    Color localColor_;
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRoles.h"
 #include "engine/ui/UISystem.h"
 
 namespace eng {
@@ -21,8 +22,8 @@ uint64_t& CanvasCounter() {
 // The nearest enabled canvas strictly above `t`.
 Canvas* CanvasAbove(const Transform* t) {
     for (const Transform* p = t ? t->parent() : nullptr; p; p = p->parent())
-        for (Canvas* c : p->gameObject()->GetComponents<Canvas>())
-            if (c->enabled()) return c;
+        for (const auto& comp : p->gameObject()->components())
+            if (Canvas* c = UIRoles::AsCanvas(comp.get()); c && !c->IsDestroyed() && c->enabled()) return c;
     return nullptr;
 }
 
@@ -38,7 +39,7 @@ Camera* Canvas::EffectiveCamera() const {
     return Camera::main();
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return UIRoles::AsRectTransform(transform()); }
 
 bool Canvas::isRootCanvas() const { return CanvasAbove(transform()) == nullptr; }
 

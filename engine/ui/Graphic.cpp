@@ -4,17 +4,18 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRoles.h"
 
 namespace eng {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return UIRoles::AsRectTransform(transform()); }
 
 Canvas* Graphic::canvas() const {
     RectTransform* rt = rectTransform();
     if (rt) return rt->canvas();
     for (const Transform* t = transform(); t; t = t->parent())
-        for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
-            if (c->enabled()) return c;
+        for (const auto& comp : t->gameObject()->components())
+            if (Canvas* c = UIRoles::AsCanvas(comp.get()); c && !c->IsDestroyed() && c->enabled()) return c;
     return nullptr;
 }
 

@@ -83,14 +83,14 @@ FillRegion MakeFillRegion(const Image& img, Rect box) {
     return region;
 }
 
-void EmitPolygon(const UIDrawContext& ctx, const std::vector<Vec2>& poly, Rect box, Rect uv, Color c,
-                 std::vector<DrawVertex>& verts) {
+// Appends a convex polygon as triangles, positions still in local units.
+void EmitPolygon(const std::vector<Vec2>& poly, Rect box, Rect uv, Color c, std::vector<DrawVertex>& verts) {
     if (poly.size() < 3) return;
     auto vertex = [&](Vec2 p) {
         float fx = box.width != 0 ? (p.x - box.x) / box.width : 0;
         float fy = box.height != 0 ? (p.y - box.y) / box.height : 0;
         // Texture v grows downwards from the region's top edge.
-        return DrawVertex{ctx.ToScreen(p), {uv.x + fx * uv.width, uv.y + (1 - fy) * uv.height}, c};
+        return DrawVertex{p, {uv.x + fx * uv.width, uv.y + (1 - fy) * uv.height}, c};
     };
     for (size_t i = 1; i + 1 < poly.size(); ++i) {
         verts.push_back(vertex(poly[0]));
@@ -121,6 +121,37 @@ void Image::Populate(const UIDrawContext& ctx) {
 
     const Texture* tex = (sprite && sprite->texture) ? sprite->texture.get() : nullptr;
     Rect uv = sprite ? sprite->uvRect() : Rect{0, 0, 1, 1};
+    MeshMemo::Key key;
+    key.Add(box.x), key.Add(box.y), key.Add(box.width), key.Add(box.height), key.Add(c);
+    auto bits = reinterpret_cast<uintptr_t>(tex);
+    key.Add(static_cast<uint32_t>(bits)), key.Add(static_cast<uint32_t>(static_cast<uint64_t>(bits) >> 32));
+    key.Add(uv.x), key.Add(uv.y), key.Add(uv.width), key.Add(uv.height);
+    key.Add(sprite ? sprite->rect.width : 0.0f), key.Add(sprite ? sprite->rect.height : 0.0f);
+    key.Add(static_cast<uint32_t>(shape.kind)), key.Add(shape.thickness), key.Add(shape.roundness);
+    key.Add(shape.points), key.Add(shape.innerRatio), key.Add(shape.segments);
+    key.Add(static_cast<uint32_t>(type) | static_cast<uint32_t>(fillMethod) << 8 | static_cast<uint32_t>(fillClockwise) << 16 |
+            static_cast<uint32_t>(preserveAspect) << 24);
+    key.Add(fillOrigin), key.Add(fillAmount_);
+    if (!built_ || !(key == builtFrom_)) {
+        BuildLocal(box, c, tex, uv);
+        builtFrom_ = key;
+        built_ = true;
+    }
+
+    if (builtQuad_) {
+        Vec2 q[4];
+        for (int i = 0; i < 4; ++i) q[i] = ctx.ToScreen(quad_[i]);
+        ctx.out->AddQuad(q, c, tex, uv);
+        return;
+    }
+    DrawVertex* d = ctx.out->AppendTriangles(static_cast<uint32_t>(localVerts_.size()), tex);
+    if (!d) return;
+    for (const DrawVertex& v : localVerts_) *d++ = {ctx.ToScreen(v.pos), v.uv, v.color};
+}
+
+void Image::BuildLocal(Rect box, Color c, const Texture* tex, Rect uv) {
+    builtQuad_ = false;
+    localVerts_.clear();
     if (preserveAspect && sprite && sprite->rect.width > 0 && sprite->rect.height > 0) {
         float aspect = sprite->rect.width / sprite->rect.height;
         if (box.width / box.height > aspect) {
@@ -147,14 +178,12 @@ void Image::Populate(const UIDrawContext& ctx) {
 
     bool clip = type == Type::Filled && fillAmount_ < 1.0f;
     if (!clip && base.size() == 1) {
-        Vec2 q[4];
-        for (int i = 0; i < 4; ++i) q[i] = ctx.ToScreen(base[0][static_cast<size_t>(i)]);
-        ctx.out->AddQuad(q, c, tex, uv);
+        for (int i = 0; i < 4; ++i) quad_[i] = base[0][static_cast<size_t>(i)];
+        builtQuad_ = true;
         return;
     }
-    std::vector<DrawVertex> verts;
     if (!clip) {
-        for (auto& poly : base) EmitPolygon(ctx, poly, box, uv, c, verts);
+        for (auto& poly : base) EmitPolygon(poly, box, uv, c, localVerts_);
     } else {
         FillRegion region = MakeFillRegion(*this, box);
         for (auto& piece : region.pieces)
@@ -165,10 +194,9 @@ void Image::Populate(const UIDrawContext& ctx) {
                 for (size_t i = 0; i < p.size(); ++i) area += p[i].x * p[(i + 1) % p.size()].y - p[(i + 1) % p.size()].x * p[i].y;
                 if (area < 0) std::reverse(p.begin(), p.end());
                 for (auto& [a, b] : piece) ClipLeftOf(p, a, b);
-                EmitPolygon(ctx, p, box, uv, c, verts);
+                EmitPolygon(p, box, uv, c, localVerts_);
             }
     }
-    ctx.out->AddTriangles(verts.data(), static_cast<uint32_t>(verts.size()), tex);
 }
 
 }  // namespace eng

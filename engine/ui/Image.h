@@ -3,7 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "engine/render/MeshMemo.h"
 #include "engine/render/Shape.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -41,7 +43,17 @@ public:
     void Populate(const UIDrawContext& ctx) override;
 
 private:
+    // Works out the image's triangles (or its one quad) in local units into the cache.
+    void BuildLocal(Rect box, Color c, const Texture* tex, Rect uv);
+
     float fillAmount_ = 1.0f;
+    // What the image looked like last time it was built (rectangle, colour, fill, sprite,
+    // shape) and what that gave, so an unchanged image (a gauge standing still) is only placed.
+    MeshMemo::Key builtFrom_;
+    bool built_ = false;
+    bool builtQuad_ = false;
+    Vec2 quad_[4];
+    std::vector<DrawVertex> localVerts_;
 };
 
 }  // namespace eng

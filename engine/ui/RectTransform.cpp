@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIRoles.h"
 
 namespace eng {
 namespace {
@@ -43,11 +44,11 @@ RectTransform* RectTransform::Create(const std::string& name, Transform* parent)
 }
 
 RectTransform* RectTransform::Of(const GameObject* go) {
-    return go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
+    return go ? UIRoles::AsRectTransform(go->transform()) : nullptr;
 }
 
 Rect RectTransform::parentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (auto* p = UIRoles::AsRectTransform(parent())) return p->rect();
     return {};
 }
 
@@ -78,7 +79,7 @@ void RectTransform::SetAnchoredPosition(Vec2 p) { ApplyAnchoredPosition(p); }
 
 void RectTransform::CollectLayoutDependents(std::vector<std::pair<RectTransform*, Vec2>>& out) const {
     for (Transform* c : children()) {
-        auto* r = dynamic_cast<RectTransform*>(c);
+        auto* r = UIRoles::AsRectTransform(c);
         if (!r) continue;  // a plain child sits relative to our pivot, which does not move in our space
         out.emplace_back(r, r->anchoredPosition());
         // A child anchored at a point keeps its size, so nothing inside it moves.
@@ -208,8 +209,8 @@ bool RectTransform::ContainsScreenPoint(Vec2 p) const {
 Canvas* RectTransform::canvas() const {
     for (const Transform* t = this; t; t = t->parent()) {
         if (GameObject* go = t->gameObject())
-            for (Canvas* c : go->GetComponents<Canvas>())
-                if (c->enabled()) return c;
+            for (const auto& comp : go->components())
+                if (Canvas* c = UIRoles::AsCanvas(comp.get()); c && !c->IsDestroyed() && c->enabled()) return c;
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UIRoles.h"
 #include "engine/ui/UISystem.h"
 
 namespace eng {
@@ -11,8 +12,9 @@ bool Selectable::IsInteractable() const {
     if (!interactable_ || !isActiveAndEnabled()) return false;
     for (const Transform* t = transform(); t; t = t->parent()) {
         bool stop = false;
-        for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (const auto& comp : t->gameObject()->components()) {
+            CanvasGroup* g = UIRoles::AsCanvasGroup(comp.get());
+            if (!g || g->IsDestroyed() || !g->enabled()) continue;
             if (!g->interactable) return false;
             if (g->ignoreParentGroups) stop = true;
         }

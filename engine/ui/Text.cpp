@@ -52,28 +52,51 @@ void Text::Populate(const UIDrawContext& ctx) {
     float wrap = (wordWrap && r.width > 0) ? r.width * ctx.pixelScale : 0.0f;
     draw_.Build(text, StyleAt(px, wrap));
 
+    MeshMemo::Key key;
+    key.Add(static_cast<uint32_t>(draw_.version())), key.Add(static_cast<uint32_t>(draw_.version() >> 32));
+    key.Add(r.x), key.Add(r.y), key.Add(r.width), key.Add(r.height), key.Add(ctx.pixelScale);
+    key.Add(ctx.tint.r), key.Add(ctx.tint.g), key.Add(ctx.tint.b), key.Add(alpha);
+    key.Add(static_cast<uint32_t>(alignment) | static_cast<uint32_t>(verticalAlignment) << 8 |
+            static_cast<uint32_t>(shadow) << 16);
+    key.Add(shadowOffset), key.Add(shadowColor), key.Add(outlineWidth), key.Add(outlineColor);
+    if (!built_ || !(key == builtFrom_)) {
+        BuildLocal(ctx, r);
+        builtFrom_ = key;
+        built_ = true;
+    }
+    for (const Run& run : runs_) {
+        DrawVertex* d = ctx.out->AppendTriangles(run.count, run.texture);
+        if (!d) continue;
+        const DrawVertex* src = localVerts_.data() + run.first;
+        for (uint32_t i = 0; i < run.count; ++i) d[i] = {ctx.ToScreen(src[i].pos), src[i].uv, src[i].color};
+    }
+}
+
+void Text::BuildLocal(const UIDrawContext& ctx, Rect r) {
+    localVerts_.clear();
+    runs_.clear();
+    float alpha = color.a * ctx.tint.a;
     Vec2 anchor{AnchorX(alignment), AnchorY(verticalAlignment)};
     Vec2 origin{r.x + anchor.x * r.width, r.y + anchor.y * r.height};
-    WorldMesh local;
+    static WorldMesh local;
+    local.Clear();
     Color tint{ctx.tint.r, ctx.tint.g, ctx.tint.b, alpha};
     draw_.AppendTriangles(local, 1.0f / ctx.pixelScale, anchor, tint);
     local.Close();
     if (local.vertices.empty()) return;
 
-    std::vector<DrawVertex> out;
     auto emit = [&](Vec2 offset, const Color* flat) {
         for (const WorldMesh::Batch& b : local.batches) {
             if (b.count == 0) continue;
-            out.clear();
-            out.reserve(b.count);
+            Run run{b.texture, static_cast<uint32_t>(localVerts_.size()), b.count};
             for (uint32_t i = b.first; i < b.first + b.count; ++i) {
                 DrawVertex w = local.vertices[i];
                 Vec2 p = w.pos;
-                w.pos = ctx.ToScreen(origin + offset + p);
+                w.pos = origin + offset + p;
                 if (flat) w.color = Color{flat->r, flat->g, flat->b, flat->a * w.color.a};
-                out.push_back(w);
+                localVerts_.push_back(w);
             }
-            ctx.out->AddTriangles(out.data(), static_cast<uint32_t>(out.size()), b.texture);
+            runs_.push_back(run);
         }
     };
     // Vertex alpha already carries the fade, so shadow and outline fade with the text.

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/render/MeshMemo.h"
 #include "engine/render/Font.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
@@ -42,8 +44,19 @@ public:
 
 private:
     TextStyle StyleAt(float pixelSize, float maxWidth) const;
+    // Works out the glyph triangles (shadow, outline, then the text) in local units.
+    void BuildLocal(const UIDrawContext& ctx, Rect r);
     TextLayout measure_;
     TextLayout draw_;
+    // The last drawing and what it was made from: an unchanged text is only placed.
+    struct Run {
+        const Texture* texture = nullptr;
+        uint32_t first = 0, count = 0;
+    };
+    MeshMemo::Key builtFrom_;
+    bool built_ = false;
+    std::vector<DrawVertex> localVerts_;
+    std::vector<Run> runs_;
 };
 
 }  // namespace eng

@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UIRoles.h"
 
 namespace eng {
 namespace {
@@ -66,7 +67,7 @@ void Visit(Transform* t, const Mat4& world, const Mat4& toScreen, float alpha, b
         Component* c = comp.get();
         if (c->IsDestroyed()) continue;
         if (!batchRoot)
-            if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+            if (auto* canvas = UIRoles::AsCanvas(c)) {
                 // A switched-off canvas hides what it holds; an overriding one draws as its own batch.
                 if (!canvas->enabled() || canvas->overrideSorting) {
                     out.resize(firstGraphic);
@@ -74,11 +75,11 @@ void Visit(Transform* t, const Mat4& world, const Mat4& toScreen, float alpha, b
                 }
                 continue;
             }
-        if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+        if (auto* g = UIRoles::AsCanvasGroup(c)) {
             if (g->enabled()) ApplyGroup(g, alpha, blocks);
             continue;
         }
-        if (auto* g = dynamic_cast<Graphic*>(c))
+        if (auto* g = UIRoles::AsGraphic(c))
             if (g->enabled()) out.push_back({g, screen, 1.0f, true});
     }
     for (size_t i = firstGraphic; i < out.size(); ++i) {
@@ -100,8 +101,9 @@ bool CollectBatch(Canvas* c, std::vector<Item>& out) {
     // A canvas sorting on its own still fades and blocks with the groups above it.
     for (Transform* p = c->transform()->parent(); p; p = p->parent()) {
         bool stop = false;
-        for (CanvasGroup* g : p->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (const auto& comp : p->gameObject()->components()) {
+            CanvasGroup* g = UIRoles::AsCanvasGroup(comp.get());
+            if (!g || g->IsDestroyed() || !g->enabled()) continue;
             alpha *= g->alpha;
             blocks = blocks && g->blocksRaycasts;
             stop = stop || g->ignoreParentGroups;
@@ -263,8 +265,9 @@ Selectable* UISystem::SelectableAt(Vec2 screenPos) {
     Graphic* g = RaycastTopmost(screenPos);
     if (!g) return nullptr;
     for (Transform* t = g->transform(); t; t = t->parent()) {
-        for (Selectable* s : t->gameObject()->GetComponents<Selectable>()) {
-            if (!s->isActiveAndEnabled()) continue;
+        for (const auto& comp : t->gameObject()->components()) {
+            Selectable* s = UIRoles::AsSelectable(comp.get());
+            if (!s || s->IsDestroyed() || !s->isActiveAndEnabled()) continue;
             // The first control up the chain takes the tap, usable or not.
             return s->IsInteractable() ? s : nullptr;
         }

@@ -261,6 +261,24 @@ void EnemyBase::StopWalking() {
 
 void EnemyBase::KillMoveTweens() { eng::tween::Kill(transform()); }
 
+EnemyBase* EnemyBase::CreateChildEnemy(const std::string& templateName, eng::Vec3 position, bool takeNewId) {
+    eng::GameObject* go = eng::Templates::Instantiate(templateName);
+    if (!go) return nullptr;
+    EnemyBase* enemy = go->GetComponent<EnemyBase>();
+    if (!enemy) {
+        eng::LogError("{}: child template \"{}\" builds no enemy", gameObject()->name, templateName);
+        eng::Destroy(go);
+        return nullptr;
+    }
+    go->transform()->SetPosition(position);
+    if (InputWordControl* word = enemy->WordControl()) word->Setup();
+    EnemyManager* manager = EnemyManager::Instance();
+    if (takeNewId) enemy->SetEnemyID(manager->GetEnemyID());
+    manager->AddEnemy(enemy);
+    enemy->RegisterTypingTarget();
+    return enemy;
+}
+
 // ---- routines -------------------------------------------------------------------------------
 
 eng::Routine EnemyBase::DeadAction() {

@@ -169,6 +169,10 @@ protected:
     void StopWalking();
     // Kills every tween on the enemy's transform (the walk).
     void KillMoveTweens();
+    // Calls up another enemy from a template at a world position, with its word begun, joined to
+    // the enemy manager (with a new id when `takeNewId`, else keeping its template's) and to the
+    // keyboard; null (logged) when the template builds no enemy.
+    EnemyBase* CreateChildEnemy(const std::string& templateName, eng::Vec3 position, bool takeNewId);
 
     int32_t enemyID = 0;
     eng::Ref<InputWordControl> wordControl;

@@ -1,13 +1,8 @@
 #include "Enemy/EnemyGroupHead.h"
 
-#include "Enemy/EnemyManager.h"
 #include "Player/PlayerManager.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "typing/InputWordControl.h"
 
 namespace game {
 
@@ -45,22 +40,7 @@ eng::Routine EnemyGroupHead::SpawnChild() {
     }
 }
 
-void EnemyGroupHead::CreateChild() {
-    eng::GameObject* go = eng::Templates::Instantiate(child);
-    if (!go) return;
-    EnemyBase* enemy = go->GetComponent<EnemyBase>();
-    if (!enemy) {
-        eng::LogError("{}: child template \"{}\" builds no enemy", gameObject()->name, child);
-        eng::Destroy(go);
-        return;
-    }
-    go->transform()->SetPosition(transform()->position());
-    if (InputWordControl* word = enemy->WordControl()) word->Setup();
-    EnemyManager* manager = EnemyManager::Instance();
-    enemy->SetEnemyID(manager->GetEnemyID());
-    manager->AddEnemy(enemy);
-    enemy->RegisterTypingTarget();
-}
+void EnemyGroupHead::CreateChild() { CreateChildEnemy(child, transform()->position(), true); }
 
 void EnemyGroupHead::StopSpawning() {
     if (spawnRoutine) StopCoroutine(spawnRoutine);

@@ -1,9 +1,7 @@
 #include "Enemy/EnemySniper.h"
 
-#include "Enemy/EnemyManager.h"
 #include "Player/PlayerManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -61,20 +59,8 @@ void EnemySniper::ChargeMiss() {
 }
 
 void EnemySniper::Fire() {
-    eng::GameObject* go = eng::Templates::Instantiate(bullet);
-    if (!go) return;
-    EnemyBase* shot = go->GetComponent<EnemyBase>();
-    if (!shot) {
-        eng::LogError("{}: bullet template \"{}\" builds no enemy", gameObject()->name, bullet);
-        eng::Destroy(go);
-        return;
-    }
-    // Where the muzzle is now, not where the charge began.
-    go->transform()->SetPosition(ChargePosition());
-    if (InputWordControl* word = shot->WordControl()) word->Setup();
-    // The shot keeps its template's id.
-    EnemyManager::Instance()->AddEnemy(shot);
-    shot->RegisterTypingTarget();
+    // Where the muzzle is now, not where the charge began; the shot keeps its template's id.
+    CreateChildEnemy(bullet, ChargePosition(), false);
 }
 
 eng::Vec3 EnemySniper::ChargePosition() const {

@@ -3,23 +3,14 @@
 #include <string>
 
 #include "Player/PlayerManager.h"
-#include "engine/core/World.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace game {
-namespace {
-
-PlayerManager* FindPlayer() {
-    if (PlayerManager::Existing()) return PlayerManager::Instance();
-    return eng::World::Get().FindObjectOfType<PlayerManager>();
-}
-
-}  // namespace
 
 void ExpGaugeControl::Start() {
     expGauge = GetComponent<eng::Slider>();
-    PlayerManager* player = FindPlayer();
+    PlayerManager* player = PlayerManager::Find();
     if (!player) return;
     if (eng::Slider* s = expGauge.Get()) {
         s->SetMinValue(0);
@@ -33,7 +24,7 @@ void ExpGaugeControl::Start() {
 }
 
 void ExpGaugeControl::Update() {
-    PlayerManager* player = FindPlayer();
+    PlayerManager* player = PlayerManager::Find();
     if (!player) return;
     if (!shownOnce_) {
         // The player came after the gauge's first frame: start from it now.

@@ -10,12 +10,8 @@
 #include "typing/PlayerKeyTypeControl.h"
 
 namespace game {
-namespace {
 
-PlayerManager* FindPlayer() {
-    if (PlayerManager::Existing()) return PlayerManager::Instance();
-    return eng::World::Get().FindObjectOfType<PlayerManager>();
-}
+namespace {
 
 void ShowCanvas(const eng::Ref<eng::GameObject>& canvas, bool on) {
     if (eng::GameObject* go = canvas.Get()) go->SetActive(on);
@@ -29,7 +25,7 @@ void GameStartEventControl::Start() {
 }
 
 void GameStartEventControl::EventStart() {
-    if (PlayerManager* player = FindPlayer()) player->UIDisp(false);
+    if (PlayerManager* player = PlayerManager::Find()) player->UIDisp(false);
     ShowCanvas(canvas, true);
     StopCoroutine(routine_);
     routine_ = StartCoroutine(EventRoutine());
@@ -52,7 +48,7 @@ eng::Routine GameStartEventControl::EventRoutine() {
     co_await eng::WaitForSeconds(kHideSeconds);
 
     ShowCanvas(canvas, false);
-    if (PlayerManager* player = FindPlayer()) player->UIDisp(true);
+    if (PlayerManager* player = PlayerManager::Find()) player->UIDisp(true);
     GameManager* gm = GameManager::Existing() ? GameManager::Instance() : nullptr;
     if (gm) {
         gm->BossTimerActive(true);

@@ -3,19 +3,10 @@
 #include <fmt/format.h>
 
 #include "Player/PlayerManager.h"
-#include "engine/core/World.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace game {
-namespace {
-
-PlayerManager* FindPlayer() {
-    if (PlayerManager::Existing()) return PlayerManager::Instance();
-    return eng::World::Get().FindObjectOfType<PlayerManager>();
-}
-
-}  // namespace
 
 void HealthGaugeControl::Awake() {
     healthSlider = GetComponent<eng::Slider>();
@@ -23,7 +14,7 @@ void HealthGaugeControl::Awake() {
 }
 
 bool HealthGaugeControl::ReadPlayer() {
-    PlayerManager* player = FindPlayer();
+    PlayerManager* player = PlayerManager::Find();
     if (!player) return false;
     auto [health, max] = player->Health();
     if (eng::Slider* s = healthSlider.Get()) {
@@ -41,7 +32,7 @@ bool HealthGaugeControl::ReadPlayer() {
 void HealthGaugeControl::Update() {
     // A gauge made before the player reads it at its first chance.
     if (!read_ && !ReadPlayer()) return;
-    PlayerManager* player = FindPlayer();
+    PlayerManager* player = PlayerManager::Find();
     if (!player) return;
     const int32_t now = player->NowHealth();
     if (now == healthCache) return;

@@ -16,20 +16,11 @@
 #include "engine/ui/Text.h"
 
 namespace game {
-namespace {
-
-// The player in the scene, without creating one when there is none.
-PlayerManager* FindPlayer() {
-    if (PlayerManager::Existing()) return PlayerManager::Instance();
-    return eng::World::Get().FindObjectOfType<PlayerManager>();
-}
-
-}  // namespace
 
 void LevelupEventControl::EventStart() {
     if (eng::Canvas* c = canvas.Get()) c->gameObject()->SetActive(true);
     if (levelupSE) SoundManager::Instance()->PlaySE(levelupSE, false);
-    PlayerManager* player = FindPlayer();
+    PlayerManager* player = PlayerManager::Find();
     if (eng::Text* t = levelText.Get()) t->SetText(std::to_string(player ? player->Level() : 0));
     isReroll = false;
     items.clear();
@@ -63,7 +54,7 @@ void LevelupEventControl::EventEnd(int number) {
     StopCoroutine(reveal_);
     SetButtons(false);
     if (eng::Canvas* c = canvas.Get()) c->gameObject()->SetActive(false);
-    if (PlayerManager* player = FindPlayer())
+    if (PlayerManager* player = PlayerManager::Find())
         player->LevelupComplete(*item);
     else if (GameManager::Existing())
         GameManager::Instance()->GamePause(false);  // nobody else would resume play
@@ -97,7 +88,7 @@ void LevelupEventControl::LotteryAction() {
         return;
     }
     std::vector<WeaponType> owned;
-    if (PlayerManager* player = FindPlayer())
+    if (PlayerManager* player = PlayerManager::Find())
         for (const eng::Ref<WeaponBase>& w : player->WeaponList())
             if (WeaponBase* weapon = w.Get()) owned.push_back(weapon->Type());
     items = LevelupLottery::Draw(*table, owned, isReroll ? &prevItems : nullptr);

@@ -17,12 +17,8 @@
 #include "engine/ui/UITweens.h"
 
 namespace game {
-namespace {
 
-PlayerManager* FindPlayer() {
-    if (PlayerManager::Existing()) return PlayerManager::Instance();
-    return eng::World::Get().FindObjectOfType<PlayerManager>();
-}
+namespace {
 
 void SetText(const eng::Ref<eng::Text>& ref, const std::string& text) {
     if (eng::Text* t = ref.Get()) t->SetText(text);
@@ -37,7 +33,7 @@ void ResultEventControl::Start() {
 
 void ResultEventControl::EventStart() {
     if (eng::GameObject* go = canvas.Get()) go->SetActive(true);
-    PlayerManager* player = FindPlayer();
+    PlayerManager* player = PlayerManager::Find();
     if (player) player->UIDisp(false);
     if (PauseButtonControl* pause = pauseButton.Get()) pause->gameObject()->SetActive(false);
     if (eng::RectTransform* frame = baseFrame.Get()) {

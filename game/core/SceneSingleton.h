@@ -58,6 +58,15 @@ public:
         return _instance.Get();
     }
 
+    // The live manager if there is one: the registered one, else the first active one in the scene
+    // (even before its Awake ran); never creates one. Null when there is none.
+    static T* Find()
+        requires WithExisting
+    {
+        if (T* live = _instance.Get()) return live;
+        return eng::World::Get().FindObjectOfType<T>();
+    }
+
     // Whether a live manager is registered; never finds or creates one (safe during teardown).
     static bool Existing()
         requires WithExisting

@@ -1,7 +1,5 @@
 #include "scene/CometTemplates.h"
 
-#include <array>
-#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -12,24 +10,16 @@
 #include "Player/Weapon/MagicEffect/MagicEffectCometBody.h"
 #include "Player/Weapon/MagicEffect/MagicEffectCometExplosion.h"
 #include "Player/Weapon/WeaponComet.h"
-#include "core/DataCheck.h"
 #include "core/TemplateKinds.h"
-#include "core/WeaponParameter.h"
-#include "engine/core/DataAssets.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/WorldText.h"
 #include "engine/tween/Tween.h"
-#include "typing/InputWordControl.h"
-#include "typing/WordoutEffect.h"
+#include "scene/TemplateKit.h"
 
 namespace game {
 namespace {
@@ -78,76 +68,10 @@ constexpr eng::Color kFlame = eng::Color::Hex(0xffb347);
 constexpr eng::Color kCore = eng::Color::Hex(0xfff1c9);
 constexpr eng::Color kGold = eng::Color::Hex(0xffd27a);
 
-// The marker's word: the enemies' word size, drawn over everything on the field.
-constexpr float kWordSize = 0.42f;
+// The marker's word sits this high over its centre.
 constexpr float kWordHeight = 0.55f;
-constexpr float kOutline = 0.035f;
-constexpr const char* kWordLayer = "UI";
-constexpr int kWordOrder = 5;
 // Markers lie on the ground, under enemies and effects.
 constexpr const char* kGroundLayer = "Default";
-
-template <class T>
-T ValueOr(const json& values, const char* key, T fallback) {
-    if (!values.is_object() || !values.contains(key)) return fallback;
-    try {
-        return values.at(key).get<T>();
-    } catch (const json::exception&) {
-        eng::LogError("template value \"{}\": unreadable, {} is used", key, json(fallback).dump());
-        return fallback;
-    }
-}
-
-template <class E>
-E EnumOr(const json& values, const char* key, E fallback) {
-    if (!values.is_object() || !values.contains(key)) return fallback;
-    if (std::optional<E> e = DataCheck::ParseEnum<E>(values.at(key))) return *e;
-    eng::LogError("template value \"{}\": not a known name, {} is used", key, EnumName(fallback));
-    return fallback;
-}
-
-// Reads [x, y] or [x, y, z]; a missing z stays as in the fallback.
-eng::Vec3 VecOr(const json& values, const char* key, eng::Vec3 fallback) {
-    if (!values.is_object() || !values.contains(key)) return fallback;
-    const json& v = values.at(key);
-    if (v.is_array() && (v.size() == 2 || v.size() == 3) && v[0].is_number() && v[1].is_number() &&
-        (v.size() == 2 || v[2].is_number())) {
-        return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : fallback.z};
-    }
-    eng::LogError("template value \"{}\": not [x, y] or [x, y, z], {} is used", key,
-                  json::array({fallback.x, fallback.y, fallback.z}).dump());
-    return fallback;
-}
-
-eng::GameObject* Child(const std::string& name, eng::GameObject* parent, eng::Vec3 local = {}) {
-    eng::GameObject* go = eng::GameObject::Create(name);
-    go->transform()->SetParent(parent->transform(), false);
-    go->transform()->SetLocalPosition(local);
-    return go;
-}
-
-eng::SpriteRenderer* AddShape(eng::GameObject* at, eng::Shape shape, eng::Vec2 size, eng::Color color,
-                              const char* layer, int order) {
-    auto* sr = at->AddComponent<eng::SpriteRenderer>();
-    sr->shape = shape;
-    sr->size = size;
-    sr->color = color;
-    sr->SetSortingLayerName(layer);
-    sr->sortingOrder = order;
-    return sr;
-}
-
-eng::Shape Ring(float thickness) {
-    eng::Shape s{eng::ShapeKind::Ring};
-    s.thickness = thickness;
-    return s;
-}
-
-// Fades a shape out over `seconds` of game time (the tween dies with the shape).
-void FadeOut(eng::SpriteRenderer* sr, float seconds) {
-    eng::tween::Fade(
-        sr, [sr] { return sr->color; }, [sr](eng::Color c) { sr->color = c; }, 0.0f, seconds);
-}
 
 // ---- the weapon -----------------------------------------------------------------------------
 
@@ -155,18 +79,11 @@ eng::GameObject* BuildWeaponComet(const eng::TemplateInfo& info) {
     const json& v = info.values;
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* weapon = root->AddComponent<WeaponComet>();
-    weapon->type = EnumOr(v, TemplateKinds::kWeaponKey, WeaponType::comet);
-    weapon->weaponName = ValueOr<std::string>(v, "weaponName", "");
-    weapon->weaponIcon = ValueOr<std::string>(v, "weaponIcon", "");
-    weapon->magicEffect = ValueOr<std::string>(v, "magicEffect", kCometMarkerTemplate);
-    weapon->conditionType = EnumOr(v, "conditionType", ConditionType::none);
-    for (char c : ValueOr<std::string>(v, "conditionChars", "")) weapon->conditionChars.push_back(c);
-    weapon->attackInterval = ValueOr<float>(v, "attackInterval", 3.0f);
+    // The shower's pace when the template names none.
+    weapon->attackInterval = 3.0f;
+    ReadWeaponValues(info, weapon, WeaponType::comet, kCometMarkerTemplate, ElementType::explosive);
     weapon->range = ValueOr<float>(v, "range", 2.2f);
     weapon->spawnRate = ValueOr<float>(v, "spawnRate", 90.0f);
-    if (v.contains("damages") && v.at("damages").is_array())
-        for (const json& d : v.at("damages"))
-            weapon->damages.push_back({EnumOr(d, "elementType", ElementType::explosive), ValueOr<float>(d, "value", 0.0f)});
 
     // The weapon reads only the box's offset and size; switched off, it joins no contacts.
     auto* box = root->AddComponent<eng::BoxCollider2D>();
@@ -175,49 +92,10 @@ eng::GameObject* BuildWeaponComet(const eng::TemplateInfo& info) {
     box->offset = offset.xy();
     box->size = size.xy();
     box->SetEnabled(false);
-
-    std::string param = ValueOr<std::string>(v, "param", "");
-    if (!param.empty()) {
-        weapon->weaponParam = eng::DataAssets::Get<WeaponParameter>(param);
-        if (!weapon->weaponParam)
-            eng::LogError("{}: no weapon values \"{}\"; the template's own damage is used", info.name, param);
-    }
     return root;
 }
 
 // ---- the marker -----------------------------------------------------------------------------
-
-// The marker's word above its centre, readable like an enemy's: a plate and a dark outline.
-void AddMarkerWord(eng::GameObject* root) {
-    static constexpr std::array<eng::Vec2, 8> kAround{{{-1, 0}, {1, 0}, {0, -1}, {0, 1},
-                                                       {-0.7f, -0.7f}, {0.7f, -0.7f}, {-0.7f, 0.7f}, {0.7f, 0.7f}}};
-    eng::GameObject* wordObject = Child("Word", root, {0, kWordHeight, 0});
-    auto* group = wordObject->AddComponent<eng::SortingGroup>();
-    group->SetSortingLayerName(kWordLayer);
-    group->sortingOrder = kWordOrder;
-    auto* plate = wordObject->AddComponent<EnemyWordPlate>();
-    plate->plateColor = eng::Color::Hex(0xffe7c2, 0.92f);
-
-    auto* plateShape = Child("Plate", wordObject)->AddComponent<eng::SpriteRenderer>();
-    plateShape->shape = eng::Shape{eng::ShapeKind::RoundedRect};
-    plateShape->sortingOrder = -2;
-    plateShape->SetEnabled(false);
-    plate->plate = plateShape;
-    for (eng::Vec2 d : kAround) {
-        auto* copy = Child("Outline", wordObject, {d.x * kOutline, d.y * kOutline, 0})->AddComponent<eng::WorldText>();
-        copy->fontSize = kWordSize;
-        copy->sortingOrder = -1;
-        plate->outline.emplace_back(copy);
-    }
-    auto* text = wordObject->AddComponent<eng::WorldText>();
-    text->fontSize = kWordSize;
-    text->color = eng::Color::White();
-    plate->word = text;
-    auto* display = wordObject->AddComponent<WordoutEffect>();
-
-    auto* word = root->AddComponent<InputWordControl>();
-    word->wordText = display;
-}
 
 // Shown while the marker waits: a faint disc and a ring that keeps sweeping out to the rim and
 // fading, like a ping (unit radius, scaled by the range).
@@ -231,8 +109,7 @@ eng::GameObject* AddWaitEffect(eng::GameObject* root) {
     eng::tween::Scale(pulse->transform(), eng::Vec3{1, 1, 1}, 1.2f)
         .SetEase(eng::Ease::OutSine)
         .SetLoops(-1, eng::LoopType::Restart);
-    eng::tween::Fade(
-        ring, [ring] { return ring->color; }, [ring](eng::Color c) { ring->color = c; }, 0.0f, 1.2f)
+    FadeOut(ring, 1.2f)
         .SetEase(eng::Ease::InQuad)
         .SetLoops(-1, eng::LoopType::Restart);
     return wait;
@@ -278,21 +155,14 @@ eng::GameObject* BuildMarker(const eng::TemplateInfo& info) {
     AddShape(root, eng::Shape{eng::ShapeKind::Diamond}, {0.34f, 0.34f}, eng::Color::Hex(0xffd27a, 0.9f), kGroundLayer,
              3);
 
-    eng::GameObject* outlineObject = Child("Outline", root);
-    auto* line = outlineObject->AddComponent<eng::LineRenderer>();
-    line->useWorldSpace = true;
-    line->SetColor(eng::Color::Hex(0xffb347, 0.9f));
-    line->SetSortingLayerName(kGroundLayer);
-    line->sortingOrder = 2;
-    auto* outline = outlineObject->AddComponent<LineCircleDraw>();
-    outline->width = ValueOr<float>(v, "outlineWidth", 0.06f);
-    outline->segments = ValueOr<int32_t>(v, "segments", 48);
-    outline->lineRenderer = line;
-    marker->circleDraw = outline;
+    marker->circleDraw =
+        AddCircleOutline(Child("Outline", root), eng::Color::Hex(0xffb347, 0.9f), kGroundLayer, 2,
+                         ValueOr<float>(v, "outlineWidth", 0.06f), ValueOr<int32_t>(v, "segments", 48));
 
     marker->circleEffectWait = AddWaitEffect(root);
     marker->circleEffectActive = AddActiveEffect(root);
-    AddMarkerWord(root);
+    // The word above the centre, readable like an enemy's on a warm plate.
+    AddWorldWord(root, {0, kWordHeight, 0})->plateColor = eng::Color::Hex(0xffe7c2, 0.92f);
     return root;
 }
 
@@ -361,10 +231,7 @@ eng::GameObject* BuildExplosion(const eng::TemplateInfo& info) {
     FadeOut(shockShape, look);
 
     auto* sparks = root->AddComponent<eng::ParticleSystem>();
-    sparks->loop = false;
-    sparks->duration = 0.3f;
-    sparks->rateOverTime = 0;
-    sparks->bursts = {eng::ParticleSystem::Burst{0.0f, 14, 1, 0.01f}};
+    BurstOnce(sparks, 14, 0.3f);
     sparks->startLifetime = look;
     sparks->startSpeed = radius * 2.2f;
     sparks->startSize = 0.12f;
@@ -380,12 +247,10 @@ eng::GameObject* BuildExplosion(const eng::TemplateInfo& info) {
 }  // namespace
 
 void RegisterCometTemplates() {
-    eng::Templates::Register(kWeaponCometTemplate, BuildWeaponComet,
-                             eng::TemplateInfo{kWeaponCometTemplate, kWeaponCometValues, {}});
-    eng::Templates::Register(kCometMarkerTemplate, BuildMarker, eng::TemplateInfo{kCometMarkerTemplate, kMarkerValues, {}});
-    eng::Templates::Register(kCometBodyTemplate, BuildBody, eng::TemplateInfo{kCometBodyTemplate, kBodyValues, {}});
-    eng::Templates::Register(kCometExplosionTemplate, BuildExplosion,
-                             eng::TemplateInfo{kCometExplosionTemplate, kExplosionValues, {}});
+    RegisterTemplate(kWeaponCometTemplate, BuildWeaponComet, kWeaponCometValues);
+    RegisterTemplate(kCometMarkerTemplate, BuildMarker, kMarkerValues);
+    RegisterTemplate(kCometBodyTemplate, BuildBody, kBodyValues);
+    RegisterTemplate(kCometExplosionTemplate, BuildExplosion, kExplosionValues);
 }
 
 }  // namespace game

@@ -15,8 +15,6 @@
 #include "Enemy/EnemySupporterLinkArea.h"
 #include "Enemy/EnemyTank.h"
 #include "Enemy/LineDraw.h"
-#include "core/EnumNames.h"
-#include "core/TemplateKinds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -25,12 +23,11 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RigLook.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "scene/EnemyTemplates.h"
+#include "scene/TemplateKit.h"
 
 namespace game {
 namespace {
@@ -43,44 +40,22 @@ constexpr float kChargeSize = 0.8f;
 // Width of a link line in world units.
 constexpr float kLinkWidth = 0.07f;
 
-struct KindDef {
-    const char* templateName;
-    EnemyType type;
-    const char* param;
-    eng::RigKind look;
-};
-constexpr KindDef kTank{kEnemyTankTemplate, EnemyType::tank, "tank", eng::RigKind::Tank};
-constexpr KindDef kGroupHead{kEnemyGroupHeadTemplate, EnemyType::groupHead, "group_head", eng::RigKind::GroupHead};
-constexpr KindDef kShatter{kEnemyShatterTemplate, EnemyType::shatter, "shatter", eng::RigKind::Shatter};
-constexpr KindDef kShatterChild{kEnemyShatterChildTemplate, EnemyType::shatterChild, "shatter_child",
-                                eng::RigKind::ShatterChild};
-constexpr KindDef kSniper{kEnemySniperTemplate, EnemyType::sniper, "sniper", eng::RigKind::Sniper};
-constexpr KindDef kSpider{kEnemySpiderAttackTemplate, EnemyType::sniperBullet, "sniper_bullet",
-                          eng::RigKind::SniperBullet};
-constexpr KindDef kSupporter{kEnemySupporterTemplate, EnemyType::supporter, "supporter", eng::RigKind::Supporter};
-
-eng::TemplateInfo InfoFor(const KindDef& k) {
-    eng::TemplateInfo info;
-    info.name = k.templateName;
-    info.values = {{TemplateKinds::kEnemyKey, EnumName(k.type)}, {"param", k.param}};
-    return info;
-}
-
-std::string ParamId(const eng::TemplateInfo& info) {
-    return info.values.is_object() && info.values.contains("param") ? info.values["param"].get<std::string>() : "";
-}
-
-eng::GameObject* Child(const std::string& name, eng::Transform* parent, eng::Vec3 local = {}) {
-    eng::GameObject* go = eng::GameObject::Create(name);
-    go->transform()->SetParent(parent, false);
-    go->transform()->SetLocalPosition(local);
-    return go;
-}
+constexpr EnemyKindDef kTank{kEnemyTankTemplate, EnemyType::tank, "tank", eng::RigKind::Tank};
+constexpr EnemyKindDef kGroupHead{kEnemyGroupHeadTemplate, EnemyType::groupHead, "group_head",
+                                  eng::RigKind::GroupHead};
+constexpr EnemyKindDef kShatter{kEnemyShatterTemplate, EnemyType::shatter, "shatter", eng::RigKind::Shatter};
+constexpr EnemyKindDef kShatterChild{kEnemyShatterChildTemplate, EnemyType::shatterChild, "shatter_child",
+                                     eng::RigKind::ShatterChild};
+constexpr EnemyKindDef kSniper{kEnemySniperTemplate, EnemyType::sniper, "sniper", eng::RigKind::Sniper};
+constexpr EnemyKindDef kSpider{kEnemySpiderAttackTemplate, EnemyType::sniperBullet, "sniper_bullet",
+                               eng::RigKind::SniperBullet};
+constexpr EnemyKindDef kSupporter{kEnemySupporterTemplate, EnemyType::supporter, "supporter",
+                                  eng::RigKind::Supporter};
 
 // The kind's component on a new root, with the shared enemy parts and the kind's data values.
 template <class T>
-T* MakeEnemy(const eng::TemplateInfo& info, const KindDef& k, std::shared_ptr<const EnemyParameter>& param) {
-    param = EnemyParamOf(info.name, ParamId(info));
+T* MakeEnemy(const eng::TemplateInfo& info, const EnemyKindDef& k, std::shared_ptr<const EnemyParameter>& param) {
+    param = EnemyParamOf(info);
     eng::GameObject* root = eng::GameObject::Create(info.name);
     T* enemy = root->AddComponent<T>();
     enemy->enemyType = k.type;
@@ -100,22 +75,8 @@ int32_t WholeOr(float value, int32_t fallback) {
 eng::Slider* AddShieldGauge(EnemyBase* enemy) {
     eng::Canvas* canvas = enemy->canvas.Get();
     if (!canvas) return nullptr;
-    eng::RectTransform* gaugeRect = eng::RectTransform::Create("ShieldGauge", canvas->transform());
-    gaugeRect->SetSizeDelta({100, 8});
-    gaugeRect->SetAnchoredPosition({0, 12});
-    auto* back = gaugeRect->gameObject()->AddComponent<eng::Image>();
-    back->color = eng::Color::Hex(0x1b1424, 0.85f);
-    back->raycastTarget = false;
-    auto* slider = gaugeRect->gameObject()->AddComponent<eng::Slider>();
-    slider->transition = eng::Selectable::Transition::None;
-    slider->SetInteractable(false);
-
-    eng::RectTransform* fillRect = eng::RectTransform::Create("Fill", gaugeRect);
-    fillRect->SetSizeDelta({0, 0});  // the slider's anchors alone size the fill
-    auto* fill = fillRect->gameObject()->AddComponent<eng::Image>();
-    fill->color = eng::Color::Hex(0x4fa3ff);
-    fill->raycastTarget = false;
-    slider->SetFillRect(fillRect);
+    eng::Slider* slider = AddGauge(canvas->transform(), "ShieldGauge", {100, 8}, eng::Color::Hex(0x4fa3ff));
+    static_cast<eng::RectTransform*>(slider->transform())->SetAnchoredPosition({0, 12});
     return slider;
 }
 
@@ -182,12 +143,8 @@ eng::GameObject* BuildSupporter(const eng::TemplateInfo& info) {
     circle->radius = kSupporterLinkRadius;
     area->AddComponent<EnemySupporterLinkArea>()->supporter = supporter;
     // A faint ring on the ground shows how far the protection reaches.
-    auto* ring = area->AddComponent<eng::SpriteRenderer>();
-    ring->shape = eng::Shape{eng::ShapeKind::Ring};
-    ring->shape.thickness = 0.04f;
-    ring->size = {2 * kSupporterLinkRadius, 2 * kSupporterLinkRadius};
-    ring->color = eng::Color::Hex(0x6cc96c, 0.35f);
-    ring->SetSortingLayerName("Default");
+    AddShape(area, Ring(0.04f), {2 * kSupporterLinkRadius, 2 * kSupporterLinkRadius}, eng::Color::Hex(0x6cc96c, 0.35f),
+             "Default");
     return supporter->gameObject();
 }
 
@@ -195,27 +152,11 @@ eng::GameObject* BuildSupporter(const eng::TemplateInfo& info) {
 
 eng::GameObject* BuildChargeEffect(const eng::TemplateInfo& info) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
-    auto* glow = root->AddComponent<eng::SpriteRenderer>();
-    glow->shape = eng::Shape{eng::ShapeKind::Circle};
-    glow->size = {kChargeSize, kChargeSize};
-    glow->color = eng::Color::Hex(0xff5a3c, 0.45f);
-    glow->SetSortingLayerName("Effect");
-
-    eng::GameObject* core = Child("Core", root->transform());
-    auto* dot = core->AddComponent<eng::SpriteRenderer>();
-    dot->shape = eng::Shape{eng::ShapeKind::Star};
-    dot->size = {0.35f * kChargeSize, 0.35f * kChargeSize};
-    dot->color = eng::Color::Hex(0xffe08a);
-    dot->SetSortingLayerName("Effect");
-    dot->sortingOrder = 1;
-
-    eng::GameObject* rim = Child("Rim", root->transform());
-    auto* ring = rim->AddComponent<eng::SpriteRenderer>();
-    ring->shape = eng::Shape{eng::ShapeKind::Ring};
-    ring->shape.thickness = 0.12f;
-    ring->size = {1.25f * kChargeSize, 1.25f * kChargeSize};
-    ring->color = eng::Color::Hex(0xff8a5c, 0.8f);
-    ring->SetSortingLayerName("Effect");
+    AddShape(root, eng::ShapeKind::Circle, {kChargeSize, kChargeSize}, eng::Color::Hex(0xff5a3c, 0.45f), "Effect");
+    AddShape(Child("Core", root), eng::ShapeKind::Star, {0.35f * kChargeSize, 0.35f * kChargeSize},
+             eng::Color::Hex(0xffe08a), "Effect", 1);
+    AddShape(Child("Rim", root), Ring(0.12f), {1.25f * kChargeSize, 1.25f * kChargeSize},
+             eng::Color::Hex(0xff8a5c, 0.8f), "Effect");
 
     // Sparks drawn in towards the muzzle while the shot gathers.
     auto* sparks = root->AddComponent<eng::ParticleSystem>();
@@ -249,16 +190,15 @@ eng::GameObject* BuildLinkLine(const eng::TemplateInfo& info) {
 }  // namespace
 
 void RegisterEnemyKindTemplates() {
-    eng::Templates::Register(kTank.templateName, BuildTank, InfoFor(kTank));
-    eng::Templates::Register(kGroupHead.templateName, BuildGroupHead, InfoFor(kGroupHead));
-    eng::Templates::Register(kShatter.templateName, BuildShatter, InfoFor(kShatter));
-    eng::Templates::Register(kShatterChild.templateName, BuildShatterChild, InfoFor(kShatterChild));
-    eng::Templates::Register(kSniper.templateName, BuildSniper, InfoFor(kSniper));
-    eng::Templates::Register(kSpider.templateName, BuildSpider, InfoFor(kSpider));
-    eng::Templates::Register(kSupporter.templateName, BuildSupporter, InfoFor(kSupporter));
-    eng::Templates::Register(kSniperChargeEffectTemplate, BuildChargeEffect,
-                             eng::TemplateInfo{kSniperChargeEffectTemplate, {}, {}});
-    eng::Templates::Register(kSupporterLinkLineTemplate, BuildLinkLine, eng::TemplateInfo{kSupporterLinkLineTemplate, {}, {}});
+    RegisterEnemyKind(kTank, BuildTank);
+    RegisterEnemyKind(kGroupHead, BuildGroupHead);
+    RegisterEnemyKind(kShatter, BuildShatter);
+    RegisterEnemyKind(kShatterChild, BuildShatterChild);
+    RegisterEnemyKind(kSniper, BuildSniper);
+    RegisterEnemyKind(kSpider, BuildSpider);
+    RegisterEnemyKind(kSupporter, BuildSupporter);
+    RegisterTemplate(kSniperChargeEffectTemplate, BuildChargeEffect);
+    RegisterTemplate(kSupporterLinkLineTemplate, BuildLinkLine);
 }
 
 }  // namespace game

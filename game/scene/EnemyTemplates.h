@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "Enemy/EnemyTypes.h"
+#include "engine/core/Templates.h"
 #include "engine/render/RigLook.h"
 
 namespace eng {
@@ -33,6 +35,18 @@ enum class EnemyWordDisplay {
     Masked,  // on a canvas of its own, only the typed letters and the next two readable
 };
 
+// What an enemy kind's template is made of: its name, the kind, the id of its data record in
+// enemy_params and the rig look it is drawn with.
+struct EnemyKindDef {
+    const char* templateName;
+    EnemyType type;
+    const char* param;
+    eng::RigKind look;
+};
+
+// Registers a kind's template with its values: its kind ("enemyType") and its data record ("param").
+void RegisterEnemyKind(const EnemyKindDef& kind, eng::Templates::Builder builder);
+
 // Registers every enemy template with the engine; safe to call more than once.
 void RegisterEnemyTemplates();
 
@@ -45,5 +59,7 @@ eng::GameObject* BuildEnemyParts(eng::GameObject* root, EnemyBase* enemy, const 
 
 // The enemy values of a template (its "param" value), or null (logged) when they cannot be read.
 std::shared_ptr<const EnemyParameter> EnemyParamOf(const std::string& templateName, const std::string& paramId);
+// The enemy values named by a template's own "param" value, or null (logged).
+std::shared_ptr<const EnemyParameter> EnemyParamOf(const eng::TemplateInfo& info);
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "scene/FamiliarTemplates.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -13,22 +12,18 @@
 #include "Player/Weapon/MagicEffect/MagicEffectFamiliarWolfPortal.h"
 #include "Player/Weapon/WeaponFamiliarFairy.h"
 #include "Player/Weapon/WeaponFamiliarWolf.h"
-#include "core/DataCheck.h"
 #include "core/TemplateKinds.h"
-#include "core/WeaponParameter.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/DataAssets.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/AfterImage.h"
 #include "engine/render/CharacterRig.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "scene/TemplateKit.h"
 
 namespace game {
 namespace {
@@ -94,70 +89,6 @@ constexpr uint32_t kFairySpark = 0xfff6a8;
 constexpr uint32_t kWolfFrost = 0x7df9ff;
 constexpr uint32_t kPortalDeep = 0x1b2a4e;
 
-template <class T>
-T ValueOr(const json& values, const char* key, T fallback) {
-    if (!values.is_object() || !values.contains(key)) return fallback;
-    try {
-        return values.at(key).get<T>();
-    } catch (const json::exception&) {
-        eng::LogError("template value \"{}\": unreadable, {} is used", key, json(fallback).dump());
-        return fallback;
-    }
-}
-
-template <class E>
-E EnumOr(const json& values, const char* key, E fallback) {
-    if (!values.is_object() || !values.contains(key)) return fallback;
-    if (std::optional<E> e = DataCheck::ParseEnum<E>(values.at(key))) return *e;
-    eng::LogError("template value \"{}\": not a known name, {} is used", key, EnumName(fallback));
-    return fallback;
-}
-
-eng::GameObject* Child(const std::string& name, eng::GameObject* parent, eng::Vec3 local = {}) {
-    eng::GameObject* go = eng::GameObject::Create(name);
-    go->transform()->SetParent(parent->transform(), false);
-    go->transform()->SetLocalPosition(local);
-    return go;
-}
-
-eng::SpriteRenderer* AddShape(eng::GameObject* go, eng::ShapeKind kind, eng::Vec2 size, eng::Color color,
-                              const char* layer, int order) {
-    auto* sprite = go->AddComponent<eng::SpriteRenderer>();
-    sprite->shape = eng::Shape{kind};
-    sprite->size = size;
-    sprite->color = color;
-    sprite->SetSortingLayerName(layer);
-    sprite->sortingOrder = order;
-    return sprite;
-}
-
-std::shared_ptr<eng::AudioClip> ClipOr(const json& values, const char* key, const char* fallback) {
-    std::string name = ValueOr<std::string>(values, key, fallback);
-    return name.empty() ? nullptr : eng::AudioClip::Load(name);
-}
-
-// The values every weapon template carries: kind, name, icon, effect, word condition, damages,
-// the parameter asset and the evolution tree.
-void ReadWeaponValues(const eng::TemplateInfo& info, WeaponBase* weapon, WeaponType kind, const char* effect) {
-    const json& v = info.values;
-    weapon->type = EnumOr(v, TemplateKinds::kWeaponKey, kind);
-    weapon->weaponName = ValueOr<std::string>(v, "weaponName", "");
-    weapon->weaponIcon = ValueOr<std::string>(v, "weaponIcon", "");
-    weapon->magicEffect = ValueOr<std::string>(v, "magicEffect", effect);
-    weapon->conditionType = EnumOr(v, "conditionType", ConditionType::none);
-    for (char c : ValueOr<std::string>(v, "conditionChars", "")) weapon->conditionChars.push_back(c);
-    if (v.contains("damages") && v.at("damages").is_array())
-        for (const json& d : v.at("damages"))
-            weapon->damages.push_back({EnumOr(d, "elementType", ElementType::kinetic), ValueOr<float>(d, "value", 0.0f)});
-
-    std::string param = ValueOr<std::string>(v, "param", "");
-    if (!param.empty()) {
-        weapon->weaponParam = eng::DataAssets::Get<WeaponParameter>(param);
-        if (!weapon->weaponParam)
-            eng::LogError("{}: no weapon values \"{}\"; the template's own damage is used", info.name, param);
-    }
-}
-
 // ---- the fairy ------------------------------------------------------------------------------
 
 eng::GameObject* BuildWeaponFairy(const eng::TemplateInfo& info) {
@@ -218,17 +149,9 @@ eng::GameObject* BuildFairy(const eng::TemplateInfo& info) {
     root->AddComponent<eng::CircleCollider2D>()->radius = 4.0f;
 
     // The range: an outline on the ground and motes along it.
-    eng::GameObject* rangeObject = Child("Range", root);
-    auto* line = rangeObject->AddComponent<eng::LineRenderer>();
-    line->useWorldSpace = true;
-    line->SetColor(eng::Color::Hex(kFairyLight, 0.4f));
-    line->SetSortingLayerName("Default");
-    line->sortingOrder = 1;
-    auto* outline = rangeObject->AddComponent<LineCircleDraw>();
-    outline->segments = ValueOr<int32_t>(v, "outlineSegments", 48);
-    outline->width = ValueOr<float>(v, "outlineWidth", 0.05f);
-    outline->lineRenderer = line;
-    fairy->circleDraw = outline;
+    fairy->circleDraw =
+        AddCircleOutline(Child("Range", root), eng::Color::Hex(kFairyLight, 0.4f), "Default", 1,
+                         ValueOr<float>(v, "outlineWidth", 0.05f), ValueOr<int32_t>(v, "outlineSegments", 48));
     eng::GameObject* motes = Child("RangeEffect", root);
     AddRangeMotes(motes);
     fairy->circleEffect = motes->GetComponent<eng::ParticleSystem>();
@@ -237,12 +160,7 @@ eng::GameObject* BuildFairy(const eng::TemplateInfo& info) {
     // with a spark at its tip.
     const eng::Vec3 hover{0.55f, 1.35f, 0};
     AddFairyDust(Child("Dust", root, hover + eng::Vec3{0, 0.2f, 0}));
-    eng::GameObject* body = Child("Body", root, hover);
-    auto* rig = body->AddComponent<eng::CharacterRig>();
-    rig->SetKind(eng::RigKind::Fairy);
-    rig->SetSortingLayerName("Player");
-    rig->sortingOrder = 2;
-    fairy->monster = rig;
+    fairy->monster = AddRig(Child("Body", root, hover), eng::RigKind::Fairy, "Player", 2);
     eng::GameObject* pivot = Child("Pivot", root, hover + eng::Vec3{0, 0.3f, 0});
     eng::GameObject* wand = Child("Wand", pivot, {0, 0.28f, 0});
     AddShape(wand, eng::ShapeKind::Diamond, {0.07f, 0.26f}, eng::Color::Hex(kFairyLight, 0.9f), "Player", 3);
@@ -313,11 +231,7 @@ eng::GameObject* BuildWolf(const eng::TemplateInfo& info) {
     trail->SetOn(false);
     wolf->afterImageEffect = trail;
 
-    auto* rig = Child("Monster", root)->AddComponent<eng::CharacterRig>();
-    rig->SetKind(eng::RigKind::Wolf);
-    rig->SetSortingLayerName("Effect");
-    rig->sortingOrder = 2;
-    wolf->monster = rig;
+    wolf->monster = AddRig(Child("Monster", root), eng::RigKind::Wolf, "Effect", 2);
     return root;
 }
 
@@ -332,9 +246,7 @@ eng::GameObject* BuildPortal(const eng::TemplateInfo& info) {
     // A flat swirl on the ground: a dark hole in a frost ring, with sparks rising out of it.
     eng::GameObject* effect = Child("Effect", root);
     AddShape(effect, eng::ShapeKind::Circle, {1.1f, 0.42f}, eng::Color::Hex(kPortalDeep, 0.75f), "Default", 5);
-    eng::SpriteRenderer* ring =
-        AddShape(effect, eng::ShapeKind::Ring, {1.3f, 0.52f}, eng::Color::Hex(kWolfFrost, 0.9f), "Default", 6);
-    ring->shape.thickness = 0.22f;
+    AddShape(effect, Ring(0.22f), {1.3f, 0.52f}, eng::Color::Hex(kWolfFrost, 0.9f), "Default", 6);
     auto* sparks = effect->AddComponent<eng::ParticleSystem>();
     sparks->loop = true;
     sparks->rateOverTime = 28;
@@ -363,16 +275,12 @@ eng::GameObject* BuildPortal(const eng::TemplateInfo& info) {
 }  // namespace
 
 void RegisterFamiliarTemplates() {
-    eng::Templates::Register(kWeaponFamiliarFairyTemplate, BuildWeaponFairy,
-                             eng::TemplateInfo{kWeaponFamiliarFairyTemplate, kWeaponFairyValues, {}});
-    eng::Templates::Register(kFamiliarFairyTemplate, BuildFairy, eng::TemplateInfo{kFamiliarFairyTemplate, kFairyValues, {}});
-    eng::Templates::Register(kFamiliarFairyBulletTemplate, BuildFairyBullet,
-                             eng::TemplateInfo{kFamiliarFairyBulletTemplate, kFairyBulletValues, {}});
-    eng::Templates::Register(kWeaponFamiliarWolfTemplate, BuildWeaponWolf,
-                             eng::TemplateInfo{kWeaponFamiliarWolfTemplate, kWeaponWolfValues, {}});
-    eng::Templates::Register(kFamiliarWolfTemplate, BuildWolf, eng::TemplateInfo{kFamiliarWolfTemplate, kWolfValues, {}});
-    eng::Templates::Register(kFamiliarWolfPortalTemplate, BuildPortal,
-                             eng::TemplateInfo{kFamiliarWolfPortalTemplate, kPortalValues, {}});
+    RegisterTemplate(kWeaponFamiliarFairyTemplate, BuildWeaponFairy, kWeaponFairyValues);
+    RegisterTemplate(kFamiliarFairyTemplate, BuildFairy, kFairyValues);
+    RegisterTemplate(kFamiliarFairyBulletTemplate, BuildFairyBullet, kFairyBulletValues);
+    RegisterTemplate(kWeaponFamiliarWolfTemplate, BuildWeaponWolf, kWeaponWolfValues);
+    RegisterTemplate(kFamiliarWolfTemplate, BuildWolf, kWolfValues);
+    RegisterTemplate(kFamiliarWolfPortalTemplate, BuildPortal, kPortalValues);
 }
 
 }  // namespace game

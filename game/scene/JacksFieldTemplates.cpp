@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,13 +13,9 @@
 #include "Player/Weapon/MagicEffect/MagicEffectJacksField.h"
 #include "Player/Weapon/MagicEffect/MagicEffectJacksFieldBeam.h"
 #include "Player/Weapon/WeaponJacksField.h"
-#include "core/DataCheck.h"
 #include "core/TemplateKinds.h"
-#include "core/WeaponParameter.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/DataAssets.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -28,6 +23,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "scene/TemplateKit.h"
 
 namespace game {
 namespace {
@@ -81,53 +77,6 @@ const json kStanValues = {
 constexpr uint32_t kAreaColor = 0x4fb8ff;
 constexpr uint32_t kRimColor = 0x9ff0ff;
 constexpr uint32_t kSparkColor = 0xfff27a;
-
-template <class T>
-T ValueOr(const json& values, const char* key, T fallback) {
-    if (!values.is_object() || !values.contains(key)) return fallback;
-    try {
-        return values.at(key).get<T>();
-    } catch (const json::exception&) {
-        eng::LogError("template value \"{}\": unreadable, {} is used", key, json(fallback).dump());
-        return fallback;
-    }
-}
-
-template <class E>
-E EnumOr(const json& values, const char* key, E fallback) {
-    if (!values.is_object() || !values.contains(key)) return fallback;
-    if (std::optional<E> e = DataCheck::ParseEnum<E>(values.at(key))) return *e;
-    eng::LogError("template value \"{}\": not a known name, {} is used", key, EnumName(fallback));
-    return fallback;
-}
-
-eng::Vec3 VecOr(const json& values, const char* key, eng::Vec3 fallback) {
-    if (!values.is_object() || !values.contains(key)) return fallback;
-    const json& a = values.at(key);
-    if (!a.is_array() || a.size() != 3 || !a[0].is_number() || !a[1].is_number() || !a[2].is_number()) {
-        eng::LogError("template value \"{}\": three numbers expected, the default is used", key);
-        return fallback;
-    }
-    return {a[0].get<float>(), a[1].get<float>(), a[2].get<float>()};
-}
-
-eng::GameObject* Child(const std::string& name, eng::GameObject* parent, eng::Vec3 local = {}) {
-    eng::GameObject* go = eng::GameObject::Create(name);
-    go->transform()->SetParent(parent->transform(), false);
-    go->transform()->SetLocalPosition(local);
-    return go;
-}
-
-eng::SpriteRenderer* AddShape(eng::GameObject* go, eng::Shape shape, eng::Vec2 size, eng::Color color,
-                              const char* layer, int order) {
-    auto* sr = go->AddComponent<eng::SpriteRenderer>();
-    sr->shape = shape;
-    sr->size = size;
-    sr->color = color;
-    sr->SetSortingLayerName(layer);
-    sr->sortingOrder = order;
-    return sr;
-}
 
 // A seamless strip of lightning for the beam's line: a jagged white-hot bolt over a cyan glow
 // and a steady blue core band. u runs along the beam (one repeat), v across it. Built once.
@@ -196,28 +145,9 @@ eng::GameObject* BuildWeapon(const eng::TemplateInfo& info) {
     const json& v = info.values;
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* weapon = root->AddComponent<WeaponJacksField>();
-    weapon->type = EnumOr(v, TemplateKinds::kWeaponKey, WeaponType::jacksField);
-    weapon->weaponName = ValueOr<std::string>(v, "weaponName", "");
-    weapon->weaponIcon = ValueOr<std::string>(v, "weaponIcon", "");
-    weapon->magicEffect = ValueOr<std::string>(v, "magicEffect", kJacksFieldTemplate);
-    weapon->conditionType = EnumOr(v, "conditionType", ConditionType::none);
-    for (char c : ValueOr<std::string>(v, "conditionChars", "")) weapon->conditionChars.push_back(c);
+    ReadWeaponValues(info, weapon, WeaponType::jacksField, kJacksFieldTemplate, ElementType::electric);
     weapon->lifeTime = ValueOr<float>(v, "lifeTime", 3.0f);
     weapon->range = ValueOr<float>(v, "range", 1.8f);
-    if (v.contains("damages") && v.at("damages").is_array())
-        for (const json& d : v.at("damages"))
-            weapon->damages.push_back({EnumOr(d, "elementType", ElementType::electric), ValueOr<float>(d, "value", 0.0f)});
-    if (v.contains("addEffects") && v.at("addEffects").is_array())
-        for (const json& a : v.at("addEffects"))
-            weapon->addEffects.push_back({EnumOr(a, "effectType", AddEffectType::None),
-                                          ValueOr<std::string>(a, "effect", ""), ValueOr<float>(a, "chanceValue", 0.0f)});
-
-    std::string param = ValueOr<std::string>(v, "param", "");
-    if (!param.empty()) {
-        weapon->weaponParam = eng::DataAssets::Get<WeaponParameter>(param);
-        if (!weapon->weaponParam)
-            eng::LogError("{}: no weapon values \"{}\"; the template's own damage is used", info.name, param);
-    }
     return root;
 }
 
@@ -235,19 +165,15 @@ eng::GameObject* BuildField(const eng::TemplateInfo& info) {
     eng::GameObject* area = Child("Area", root);
     area->transform()->SetLocalScale({0, 0, 1});
     field->area = area->transform();
-    AddShape(area, eng::Shape{eng::ShapeKind::Circle}, {2, 2}, eng::Color::Hex(kAreaColor, 0.13f), "Default", 1);
-    eng::Shape rim{eng::ShapeKind::Ring};
-    rim.thickness = 0.05f;
-    AddShape(area, rim, {2, 2}, eng::Color::Hex(kRimColor, 0.75f), "Default", 2);
-    eng::Shape inner{eng::ShapeKind::Ring};
-    inner.thickness = 0.04f;
-    AddShape(Child("Inner", area), inner, {1.2f, 1.2f}, eng::Color::Hex(kRimColor, 0.3f), "Default", 2);
+    AddShape(area, eng::ShapeKind::Circle, {2, 2}, eng::Color::Hex(kAreaColor, 0.13f), "Default", 1);
+    AddShape(area, Ring(0.05f), {2, 2}, eng::Color::Hex(kRimColor, 0.75f), "Default", 2);
+    AddShape(Child("Inner", area), Ring(0.04f), {1.2f, 1.2f}, eng::Color::Hex(kRimColor, 0.3f), "Default", 2);
     // Six jacks on the rim and a six-pointed hub where the beams meet.
     for (int i = 0; i < 6; ++i) {
         float a = static_cast<float>(i) * 60.0f;
         eng::GameObject* node = Child("Jack", area, {std::cos(a * eng::kDeg2Rad), std::sin(a * eng::kDeg2Rad), 0});
         node->transform()->SetLocalEulerAngles({0, 0, a});
-        AddShape(node, eng::Shape{eng::ShapeKind::Diamond}, {0.16f, 0.09f}, eng::Color::Hex(kSparkColor, 0.9f), "Default", 3);
+        AddShape(node, eng::ShapeKind::Diamond, {0.16f, 0.09f}, eng::Color::Hex(kSparkColor, 0.9f), "Default", 3);
     }
     eng::Shape hub{eng::ShapeKind::Star};
     hub.points = 6;
@@ -310,9 +236,7 @@ eng::GameObject* BuildBeamStart(const eng::TemplateInfo& info) {
 
 eng::GameObject* BuildBeamEnd(const eng::TemplateInfo& info) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
-    eng::Shape ring{eng::ShapeKind::Ring};
-    ring.thickness = 0.25f;
-    AddGlow(root, ring, 7, 0.3f, 0.18f, 2.6f, eng::Color::Hex(kSparkColor, 0.85f));
+    AddGlow(root, Ring(0.25f), 7, 0.3f, 0.18f, 2.6f, eng::Color::Hex(kSparkColor, 0.85f));
     return root;
 }
 
@@ -328,20 +252,16 @@ eng::GameObject* BuildStan(const eng::TemplateInfo& info) {
     return root;
 }
 
-void Add(const char* name, eng::Templates::Builder builder, const json& values = json::object()) {
-    eng::Templates::Register(name, std::move(builder), eng::TemplateInfo{name, values, {}});
-}
-
 }  // namespace
 
 void RegisterJacksFieldTemplates() {
-    Add(kWeaponJacksFieldTemplate, BuildWeapon, kWeaponValues);
-    Add(kJacksFieldTemplate, BuildField, kFieldValues);
-    Add(kJacksFieldBeamTemplate, BuildBeam, kBeamValues);
-    Add(kJacksFieldBeamLineTemplate, BuildBeamLine, kLineValues);
-    Add(kJacksFieldBeamStartTemplate, BuildBeamStart);
-    Add(kJacksFieldBeamEndTemplate, BuildBeamEnd);
-    Add(kJacksFieldStanTemplate, BuildStan, kStanValues);
+    RegisterTemplate(kWeaponJacksFieldTemplate, BuildWeapon, kWeaponValues);
+    RegisterTemplate(kJacksFieldTemplate, BuildField, kFieldValues);
+    RegisterTemplate(kJacksFieldBeamTemplate, BuildBeam, kBeamValues);
+    RegisterTemplate(kJacksFieldBeamLineTemplate, BuildBeamLine, kLineValues);
+    RegisterTemplate(kJacksFieldBeamStartTemplate, BuildBeamStart);
+    RegisterTemplate(kJacksFieldBeamEndTemplate, BuildBeamEnd);
+    RegisterTemplate(kJacksFieldStanTemplate, BuildStan, kStanValues);
 }
 
 }  // namespace game

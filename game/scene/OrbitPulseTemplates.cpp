@@ -1,6 +1,5 @@
 #include "scene/OrbitPulseTemplates.h"
 
-#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -11,14 +10,9 @@
 #include "Player/Weapon/WeaponOrbitOrb.h"
 #include "Player/Weapon/WeaponPulseWave.h"
 #include "Player/Weapon/WeaponPulseWaveIterator.h"
-#include "core/DataCheck.h"
-#include "core/EvolutionTree.h"
 #include "core/TemplateKinds.h"
-#include "core/WeaponParameter.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/DataAssets.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -26,6 +20,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "scene/TemplateKit.h"
 
 namespace game {
 namespace {
@@ -80,34 +75,6 @@ const json kPulseWaveValues = {
     {"speed", 70.0f}, {"lifetime", 2.5f}, {"width", 1.2f}, {"depth", 0.4f}, {"spread", 1.8f}, {"elementType", "kinetic"},
 };
 
-// ---- reading values -------------------------------------------------------------------------
-
-template <class T>
-T ValueOr(const std::string& where, const json& values, const char* key, T fallback) {
-    if (!values.is_object() || !values.contains(key)) return fallback;
-    try {
-        return values.at(key).get<T>();
-    } catch (const json::exception&) {
-        eng::LogError("{}: template value \"{}\" is unreadable, {} is used", where, key, json(fallback).dump());
-        return fallback;
-    }
-}
-
-template <class E>
-E EnumOr(const std::string& where, const json& values, const char* key, E fallback) {
-    if (!values.is_object() || !values.contains(key)) return fallback;
-    if (std::optional<E> e = DataCheck::ParseEnum<E>(values.at(key))) return *e;
-    eng::LogError("{}: template value \"{}\" is not a known name, {} is used", where, key, EnumName(fallback));
-    return fallback;
-}
-
-eng::GameObject* Child(const std::string& name, eng::GameObject* parent, eng::Vec3 local = {}) {
-    eng::GameObject* go = eng::GameObject::Create(name);
-    go->transform()->SetParent(parent->transform(), false);
-    go->transform()->SetLocalPosition(local);
-    return go;
-}
-
 // ---- looks ------------------------------------------------------------------------------------
 
 // The colour every effect of an element glows in.
@@ -123,60 +90,22 @@ eng::Color ElementColor(ElementType element) {
     return eng::Color::White();
 }
 
+// An effect shape drawn with a few segments: hundreds of orbs stay cheap.
 eng::SpriteRenderer* Disc(eng::GameObject* on, eng::ShapeKind kind, eng::Vec2 size, eng::Color color, int order) {
-    auto* r = on->AddComponent<eng::SpriteRenderer>();
-    r->shape = eng::Shape{kind};
-    r->shape.segments = 20;
-    r->size = size;
-    r->color = color;
-    r->sortingOrder = order;
-    r->SetSortingLayerName("Effect");
-    return r;
+    eng::Shape shape{kind};
+    shape.segments = 20;
+    return AddShape(on, shape, size, color, "Effect", order);
 }
 
-// Fades a renderer's colour to clear over `seconds` (the renderer is the tween's target).
-void FadeOut(eng::SpriteRenderer* r, float seconds) {
-    eng::tween::Fade(
-        r, [r] { return r->color; }, [r](eng::Color c) { r->color = c; }, 0.0f, seconds)
-        .SetEase(eng::Ease::InQuad);
-}
+// Fades a renderer's colour to clear over `seconds`, slow at first.
+void FadeOutSlowly(eng::SpriteRenderer* r, float seconds) { FadeOut(r, seconds).SetEase(eng::Ease::InQuad); }
 
 // ---- weapons ----------------------------------------------------------------------------------
-
-// The values every weapon kind reads the same way.
-void FillWeapon(WeaponBase* weapon, const eng::TemplateInfo& info, WeaponType kind, const char* effect) {
-    const json& v = info.values;
-    const std::string& where = info.name;
-    weapon->type = EnumOr(where, v, TemplateKinds::kWeaponKey, kind);
-    weapon->weaponName = ValueOr<std::string>(where, v, "weaponName", "");
-    weapon->weaponIcon = ValueOr<std::string>(where, v, "weaponIcon", "");
-    weapon->magicEffect = ValueOr<std::string>(where, v, "magicEffect", effect);
-    weapon->conditionType = EnumOr(where, v, "conditionType", ConditionType::none);
-    for (char c : ValueOr<std::string>(where, v, "conditionChars", "")) weapon->conditionChars.push_back(c);
-    weapon->attackInterval = ValueOr<float>(where, v, "attackInterval", 0.0f);
-    weapon->multiLaunchCount = ValueOr<int32_t>(where, v, "multiLaunchCount", 1);
-    if (v.contains("damages") && v.at("damages").is_array())
-        for (const json& d : v.at("damages"))
-            weapon->damages.push_back(
-                {EnumOr(where, d, "elementType", ElementType::kinetic), ValueOr<float>(where, d, "value", 0.0f)});
-
-    std::string param = ValueOr<std::string>(where, v, "param", "");
-    if (!param.empty()) {
-        weapon->weaponParam = eng::DataAssets::Get<WeaponParameter>(param);
-        if (!weapon->weaponParam)
-            eng::LogError("{}: no weapon values \"{}\"; the template's own damage is used", where, param);
-    }
-    std::string tree = ValueOr<std::string>(where, v, "evolutionTree", "");
-    if (!tree.empty()) {
-        weapon->evolutionTree = eng::DataAssets::Get<EvolutionTree>(tree);
-        if (!weapon->evolutionTree) eng::LogError("{}: no evolution tree \"{}\"; the weapon does not evolve", where, tree);
-    }
-}
 
 eng::GameObject* BuildWeaponOrbitOrb(const eng::TemplateInfo& info) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* weapon = root->AddComponent<WeaponOrbitOrb>();
-    FillWeapon(weapon, info, WeaponType::orbitOrb, kOrbitOrbTemplate);
+    ReadWeaponValues(info, weapon, WeaponType::orbitOrb, kOrbitOrbTemplate);
     weapon->lifeTime = ValueOr<float>(info.name, info.values, "lifeTime", 4.0f);
     weapon->speed = ValueOr<float>(info.name, info.values, "speed", 40.0f);
     return root;
@@ -185,7 +114,7 @@ eng::GameObject* BuildWeaponOrbitOrb(const eng::TemplateInfo& info) {
 eng::GameObject* BuildWeaponPulseWave(const eng::TemplateInfo& info) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* weapon = root->AddComponent<WeaponPulseWave>();
-    FillWeapon(weapon, info, WeaponType::pulseWave, kPulseWaveTemplate);
+    ReadWeaponValues(info, weapon, WeaponType::pulseWave, kPulseWaveTemplate);
 
     // The emitter is a child, so the weapon's turns carry its sweep along; the small chevron on it
     // shows the player where the next wave goes.
@@ -257,16 +186,13 @@ eng::GameObject* BuildOrbitOrbExplosion(const eng::TemplateInfo& info) {
     ring->shape.thickness = 0.3f;
     ring->shape.segments = 28;
     eng::tween::Scale(flash->transform(), 1.0f, lifetime).SetEase(eng::Ease::OutCubic);
-    FadeOut(ring, lifetime);
+    FadeOutSlowly(ring, lifetime);
     eng::SpriteRenderer* core = Disc(root, eng::ShapeKind::Circle, {radius, radius},
                                      eng::Color::Lerp(tint, eng::Color::White(), 0.5f).WithAlpha(0.7f), 0);
-    FadeOut(core, lifetime * 0.6f);
+    FadeOutSlowly(core, lifetime * 0.6f);
 
     auto* sparks = root->AddComponent<eng::ParticleSystem>();
-    sparks->loop = false;
-    sparks->duration = lifetime;
-    sparks->rateOverTime = 0;
-    sparks->bursts = {eng::ParticleSystem::Burst{0.0f, 12, 1, 0.01f}};
+    BurstOnce(sparks, 12, lifetime);
     sparks->startLifetime = lifetime;
     sparks->startSpeed = radius * 4;
     sparks->startSize = 0.14f;
@@ -299,8 +225,8 @@ eng::GameObject* BuildPulseWave(const eng::TemplateInfo& info) {
     if (lifetime > 0) {
         float spread = ValueOr<float>(info.name, v, "spread", 1.8f);
         eng::tween::Scale(root->transform(), {spread, 1, 1}, lifetime).SetEase(eng::Ease::Linear);
-        FadeOut(halo, lifetime);
-        FadeOut(front, lifetime);
+        FadeOutSlowly(halo, lifetime);
+        FadeOutSlowly(front, lifetime);
     }
     return root;
 }
@@ -308,14 +234,11 @@ eng::GameObject* BuildPulseWave(const eng::TemplateInfo& info) {
 }  // namespace
 
 void RegisterOrbitPulseTemplates() {
-    eng::Templates::Register(kWeaponOrbitOrbTemplate, BuildWeaponOrbitOrb,
-                             eng::TemplateInfo{kWeaponOrbitOrbTemplate, kWeaponOrbitOrbValues, {}});
-    eng::Templates::Register(kOrbitOrbTemplate, BuildOrbitOrb, eng::TemplateInfo{kOrbitOrbTemplate, kOrbitOrbValues, {}});
-    eng::Templates::Register(kOrbitOrbExplosionTemplate, BuildOrbitOrbExplosion,
-                             eng::TemplateInfo{kOrbitOrbExplosionTemplate, kOrbitOrbExplosionValues, {}});
-    eng::Templates::Register(kWeaponPulseWaveTemplate, BuildWeaponPulseWave,
-                             eng::TemplateInfo{kWeaponPulseWaveTemplate, kWeaponPulseWaveValues, {}});
-    eng::Templates::Register(kPulseWaveTemplate, BuildPulseWave, eng::TemplateInfo{kPulseWaveTemplate, kPulseWaveValues, {}});
+    RegisterTemplate(kWeaponOrbitOrbTemplate, BuildWeaponOrbitOrb, kWeaponOrbitOrbValues);
+    RegisterTemplate(kOrbitOrbTemplate, BuildOrbitOrb, kOrbitOrbValues);
+    RegisterTemplate(kOrbitOrbExplosionTemplate, BuildOrbitOrbExplosion, kOrbitOrbExplosionValues);
+    RegisterTemplate(kWeaponPulseWaveTemplate, BuildWeaponPulseWave, kWeaponPulseWaveValues);
+    RegisterTemplate(kPulseWaveTemplate, BuildPulseWave, kPulseWaveValues);
 }
 
 }  // namespace game

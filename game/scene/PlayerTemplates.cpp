@@ -3,26 +3,20 @@
 #include <nlohmann/json.hpp>
 
 #include "Player/PlayerManager.h"
-#include "Player/TimedEffect.h"
 #include "Player/Weapon/AddEffect/AddEffectBleeding.h"
 #include "Player/Weapon/MagicEffect/MagicEffectBase.h"
 #include "Player/Weapon/MagicEffect/MagicEffectBullet.h"
 #include "Player/Weapon/WeaponBullet.h"
-#include "core/DataCheck.h"
-#include "core/EvolutionTree.h"
 #include "core/TemplateKinds.h"
-#include "core/WeaponParameter.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/DataAssets.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/CharacterRig.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/SpriteRenderer.h"
+#include "scene/TemplateKit.h"
 
 namespace game {
 namespace {
@@ -66,32 +60,6 @@ const json kBleedingValues = {
     {"attackParMinutes", 60.0f},             {"lifeSpan", 3.0f},
 };
 
-template <class T>
-T ValueOr(const json& values, const char* key, T fallback) {
-    if (!values.is_object() || !values.contains(key)) return fallback;
-    try {
-        return values.at(key).get<T>();
-    } catch (const json::exception&) {
-        eng::LogError("template value \"{}\": unreadable, {} is used", key, json(fallback).dump());
-        return fallback;
-    }
-}
-
-template <class E>
-E EnumOr(const json& values, const char* key, E fallback) {
-    if (!values.is_object() || !values.contains(key)) return fallback;
-    if (std::optional<E> e = DataCheck::ParseEnum<E>(values.at(key))) return *e;
-    eng::LogError("template value \"{}\": not a known name, {} is used", key, EnumName(fallback));
-    return fallback;
-}
-
-eng::GameObject* Child(const std::string& name, eng::GameObject* parent, eng::Vec3 local = {}) {
-    eng::GameObject* go = eng::GameObject::Create(name);
-    go->transform()->SetParent(parent->transform(), false);
-    go->transform()->SetLocalPosition(local);
-    return go;
-}
-
 // ---- builders -------------------------------------------------------------------------------
 
 eng::GameObject* BuildPlayer(const eng::TemplateInfo& info) {
@@ -111,11 +79,7 @@ eng::GameObject* BuildPlayer(const eng::TemplateInfo& info) {
     trigger->size = {ValueOr<float>(v, "triggerWidth", 0.9f), ValueOr<float>(v, "triggerHeight", 2.3f)};
     trigger->offset = {0, ValueOr<float>(v, "triggerCentre", 1.0f)};
 
-    eng::GameObject* rigObject = Child("Character", root);
-    auto* rig = rigObject->AddComponent<eng::CharacterRig>();
-    rig->SetKind(eng::RigKind::PlayerMage);
-    rig->SetSortingLayerName("Player");
-    player->character = rig;
+    player->character = AddRig(Child("Character", root), eng::RigKind::PlayerMage, "Player");
     return root;
 }
 
@@ -123,31 +87,11 @@ eng::GameObject* BuildWeaponBullet(const eng::TemplateInfo& info) {
     const json& v = info.values;
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* weapon = root->AddComponent<WeaponBullet>();
-    weapon->type = EnumOr(v, TemplateKinds::kWeaponKey, WeaponType::manaBullet);
-    weapon->weaponName = ValueOr<std::string>(v, "weaponName", "");
-    weapon->weaponIcon = ValueOr<std::string>(v, "weaponIcon", "");
-    weapon->magicEffect = ValueOr<std::string>(v, "magicEffect", kBulletTemplate);
-    weapon->conditionType = EnumOr(v, "conditionType", ConditionType::none);
-    for (char c : ValueOr<std::string>(v, "conditionChars", "")) weapon->conditionChars.push_back(c);
+    // The bullet's own pace when the template names none.
+    weapon->attackInterval = 0.1f;
+    ReadWeaponValues(info, weapon, WeaponType::manaBullet, kBulletTemplate);
     weapon->bulletType = EnumOr(v, "bulletType", BulletType::Normal);
     weapon->spread = ValueOr<float>(v, "spread", 30.0f);
-    weapon->multiLaunchCount = ValueOr<int32_t>(v, "multiLaunchCount", 1);
-    weapon->attackInterval = ValueOr<float>(v, "attackInterval", 0.1f);
-    if (v.contains("damages") && v.at("damages").is_array())
-        for (const json& d : v.at("damages"))
-            weapon->damages.push_back({EnumOr(d, "elementType", ElementType::kinetic), ValueOr<float>(d, "value", 0.0f)});
-
-    std::string param = ValueOr<std::string>(v, "param", "");
-    if (!param.empty()) {
-        weapon->weaponParam = eng::DataAssets::Get<WeaponParameter>(param);
-        if (!weapon->weaponParam)
-            eng::LogError("{}: no weapon values \"{}\"; the template's own damage is used", info.name, param);
-    }
-    std::string tree = ValueOr<std::string>(v, "evolutionTree", "");
-    if (!tree.empty()) {
-        weapon->evolutionTree = eng::DataAssets::Get<EvolutionTree>(tree);
-        if (!weapon->evolutionTree) eng::LogError("{}: no evolution tree \"{}\"; the weapon does not evolve", info.name, tree);
-    }
     return root;
 }
 
@@ -159,17 +103,8 @@ eng::GameObject* BuildBullet(const eng::TemplateInfo& info) {
     bullet->SetLifetime(ValueOr<float>(v, "lifetime", 3.0f));
     root->AddComponent<eng::CircleCollider2D>()->radius = ValueOr<float>(v, "radius", 0.3f);
 
-    auto* glow = root->AddComponent<eng::SpriteRenderer>();
-    glow->shape = eng::Shape{eng::ShapeKind::Circle};
-    glow->size = {0.34f, 0.34f};
-    glow->color = eng::Color::Hex(0x6fd3ff, 0.55f);
-    glow->SetSortingLayerName("Effect");
-    auto* core = Child("Core", root)->AddComponent<eng::SpriteRenderer>();
-    core->shape = eng::Shape{eng::ShapeKind::Circle};
-    core->size = {0.16f, 0.16f};
-    core->color = eng::Color::Hex(0xf2fbff);
-    core->SetSortingLayerName("Effect");
-    core->sortingOrder = 1;
+    AddShape(root, eng::ShapeKind::Circle, {0.34f, 0.34f}, eng::Color::Hex(0x6fd3ff, 0.55f), "Effect");
+    AddShape(Child("Core", root), eng::ShapeKind::Circle, {0.16f, 0.16f}, eng::Color::Hex(0xf2fbff), "Effect", 1);
     return root;
 }
 
@@ -198,25 +133,6 @@ eng::GameObject* BuildBleeding(const eng::TemplateInfo& info) {
     return root;
 }
 
-eng::GameObject* BuildBurst(const eng::TemplateInfo& info, eng::Color color, int count, float speed, float size) {
-    eng::GameObject* root = eng::GameObject::Create(info.name);
-    auto* ps = root->AddComponent<eng::ParticleSystem>();
-    ps->loop = false;
-    ps->duration = 0.3f;
-    ps->rateOverTime = 0;
-    ps->bursts = {eng::ParticleSystem::Burst{0.0f, count, 1, 0.01f}};
-    ps->startLifetime = 0.5f;
-    ps->startSpeed = speed;
-    ps->startSize = size;
-    ps->startColor = color;
-    ps->emitterShape = eng::ParticleSystem::EmitterShape::Circle;
-    ps->radius = 0.2f;
-    ps->simulationSpace = eng::ParticleSystem::SimulationSpace::World;
-    ps->SetSortingLayerName("Effect");
-    root->AddComponent<TimedEffect>()->lifetime = 1.0f;
-    return root;
-}
-
 eng::GameObject* BuildKillZone(const eng::TemplateInfo& info) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     root->tag = MagicEffectBase::kKillZoneTag;
@@ -227,20 +143,17 @@ eng::GameObject* BuildKillZone(const eng::TemplateInfo& info) {
 }  // namespace
 
 void RegisterPlayerTemplates() {
-    eng::Templates::Register(kPlayerTemplate, BuildPlayer, eng::TemplateInfo{kPlayerTemplate, kPlayerValues, {}});
-    eng::Templates::Register(kWeaponBulletTemplate, BuildWeaponBullet,
-                             eng::TemplateInfo{kWeaponBulletTemplate, kWeaponBulletValues, {}});
-    eng::Templates::Register(kBulletTemplate, BuildBullet, eng::TemplateInfo{kBulletTemplate, kBulletValues, {}});
-    eng::Templates::Register(kBleedingTemplate, BuildBleeding, eng::TemplateInfo{kBleedingTemplate, kBleedingValues, {}});
-    eng::Templates::Register(
-        kPlayerDamageEffectTemplate,
-        [](const eng::TemplateInfo& info) { return BuildBurst(info, eng::Color::Hex(0xff5a4e), 12, 2.5f, 0.14f); },
-        eng::TemplateInfo{kPlayerDamageEffectTemplate, {}, {}});
-    eng::Templates::Register(
-        kPlayerDeadEffectTemplate,
-        [](const eng::TemplateInfo& info) { return BuildBurst(info, eng::Color::Hex(0x9b7bff), 32, 3.0f, 0.2f); },
-        eng::TemplateInfo{kPlayerDeadEffectTemplate, {}, {}});
-    eng::Templates::Register(kKillZoneTemplate, BuildKillZone, eng::TemplateInfo{kKillZoneTemplate, {}, {}});
+    RegisterTemplate(kPlayerTemplate, BuildPlayer, kPlayerValues);
+    RegisterTemplate(kWeaponBulletTemplate, BuildWeaponBullet, kWeaponBulletValues);
+    RegisterTemplate(kBulletTemplate, BuildBullet, kBulletValues);
+    RegisterTemplate(kBleedingTemplate, BuildBleeding, kBleedingValues);
+    RegisterTemplate(kPlayerDamageEffectTemplate, [](const eng::TemplateInfo& info) {
+        return BuildBurst(info, {eng::Color::Hex(0xff5a4e), 12, 2.5f, 0.14f, 0.5f, 0.2f});
+    });
+    RegisterTemplate(kPlayerDeadEffectTemplate, [](const eng::TemplateInfo& info) {
+        return BuildBurst(info, {eng::Color::Hex(0x9b7bff), 32, 3.0f, 0.2f, 0.5f, 0.2f});
+    });
+    RegisterTemplate(kKillZoneTemplate, BuildKillZone);
 }
 
 std::optional<WeaponTemplateValues> ReadWeaponTemplate(const std::string& templateName) {

@@ -1,7 +1,6 @@
 #include "scene/TrapTemplates.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -20,22 +19,17 @@
 #include "Player/Weapon/WeaponMineVolt.h"
 #include "Player/Weapon/WeaponTornadeTrap.h"
 #include "Player/Weapon/WeaponWindCutter.h"
-#include "core/DataCheck.h"
-#include "core/EvolutionTree.h"
 #include "core/TemplateKinds.h"
-#include "core/WeaponParameter.h"
-#include "engine/core/DataAssets.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "scene/PlayerTemplates.h"
+#include "scene/TemplateKit.h"
 
 namespace game {
 namespace {
@@ -131,41 +125,9 @@ C* EffectCollider(eng::GameObject* go) {
     return c;
 }
 
-template <class T>
-T ValueOr(const json& values, const char* key, T fallback) {
-    if (!values.is_object() || !values.contains(key)) return fallback;
-    try {
-        return values.at(key).get<T>();
-    } catch (const json::exception&) {
-        eng::LogError("template value \"{}\": unreadable, {} is used", key, json(fallback).dump());
-        return fallback;
-    }
-}
-
-template <class E>
-E EnumOr(const json& values, const char* key, E fallback) {
-    if (!values.is_object() || !values.contains(key)) return fallback;
-    if (std::optional<E> e = DataCheck::ParseEnum<E>(values.at(key))) return *e;
-    eng::LogError("template value \"{}\": not a known name, {} is used", key, EnumName(fallback));
-    return fallback;
-}
-
-eng::GameObject* Child(const std::string& name, eng::GameObject* parent, eng::Vec3 local = {}) {
-    eng::GameObject* go = eng::GameObject::Create(name);
-    go->transform()->SetParent(parent->transform(), false);
-    go->transform()->SetLocalPosition(local);
-    return go;
-}
-
-eng::SpriteRenderer* AddShape(eng::GameObject* go, eng::ShapeKind kind, eng::Vec2 size, eng::Color color,
-                              int order = 0) {
-    auto* r = go->AddComponent<eng::SpriteRenderer>();
-    r->shape = eng::Shape{kind};
-    r->size = size;
-    r->color = color;
-    r->SetSortingLayerName("Effect");
-    r->sortingOrder = order;
-    return r;
+eng::SpriteRenderer* EffectShape(eng::GameObject* go, eng::ShapeKind kind, eng::Vec2 size, eng::Color color,
+                                 int order = 0) {
+    return AddShape(go, kind, size, color, "Effect", order);
 }
 
 eng::ParticleSystem* AddParticles(eng::GameObject* go, eng::Color color, float size, float life, int order = 0) {
@@ -181,52 +143,16 @@ eng::ParticleSystem* AddParticles(eng::GameObject* go, eng::Color color, float s
 
 // ---- weapons ----------------------------------------------------------------------------------
 
-// The values every weapon template carries: kind, name, icon, effect, word condition, damage
-// entries, status effects, counts and the parameter and evolution assets.
-void ReadWeaponValues(WeaponBase* weapon, const eng::TemplateInfo& info, WeaponType kind, const char* effect) {
-    const json& v = info.values;
-    weapon->type = EnumOr(v, TemplateKinds::kWeaponKey, kind);
-    weapon->weaponName = ValueOr<std::string>(v, "weaponName", "");
-    weapon->weaponIcon = ValueOr<std::string>(v, "weaponIcon", "");
-    weapon->magicEffect = ValueOr<std::string>(v, "magicEffect", effect);
-    weapon->conditionType = EnumOr(v, "conditionType", ConditionType::none);
-    for (char c : ValueOr<std::string>(v, "conditionChars", "")) weapon->conditionChars.push_back(c);
-    weapon->multiLaunchCount = ValueOr<int32_t>(v, "multiLaunchCount", 1);
-    weapon->attackInterval = ValueOr<float>(v, "attackInterval", 0.0f);
-    if (v.contains("damages") && v.at("damages").is_array())
-        for (const json& d : v.at("damages"))
-            weapon->damages.push_back(
-                {EnumOr(d, "elementType", ElementType::kinetic), ValueOr<float>(d, "value", 0.0f)});
-    if (v.contains("addEffects") && v.at("addEffects").is_array())
-        for (const json& a : v.at("addEffects"))
-            weapon->addEffects.push_back({EnumOr(a, "effectType", AddEffectType::None),
-                                          ValueOr<std::string>(a, "effect", ""),
-                                          ValueOr<float>(a, "chanceValue", 0.0f)});
-
-    std::string param = ValueOr<std::string>(v, "param", "");
-    if (!param.empty()) {
-        weapon->weaponParam = eng::DataAssets::Get<WeaponParameter>(param);
-        if (!weapon->weaponParam)
-            eng::LogError("{}: no weapon values \"{}\"; the template's own damage is used", info.name, param);
-    }
-    std::string tree = ValueOr<std::string>(v, "evolutionTree", "");
-    if (!tree.empty()) {
-        weapon->evolutionTree = eng::DataAssets::Get<EvolutionTree>(tree);
-        if (!weapon->evolutionTree)
-            eng::LogError("{}: no evolution tree \"{}\"; the weapon does not evolve", info.name, tree);
-    }
-}
-
 eng::GameObject* BuildWeaponFireball(const eng::TemplateInfo& info) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
-    ReadWeaponValues(root->AddComponent<WeaponFireball>(), info, WeaponType::fireball, kFireballTemplate);
+    ReadWeaponValues(info, root->AddComponent<WeaponFireball>(), WeaponType::fireball, kFireballTemplate);
     return root;
 }
 
 eng::GameObject* BuildWeaponMineVolt(const eng::TemplateInfo& info) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* weapon = root->AddComponent<WeaponMineVolt>();
-    ReadWeaponValues(weapon, info, WeaponType::mineVolt, kMineVoltTemplate);
+    ReadWeaponValues(info, weapon, WeaponType::mineVolt, kMineVoltTemplate);
     weapon->range = ValueOr<float>(info.values, "range", 1.2f);
     return root;
 }
@@ -234,7 +160,7 @@ eng::GameObject* BuildWeaponMineVolt(const eng::TemplateInfo& info) {
 eng::GameObject* BuildWeaponTornadeTrap(const eng::TemplateInfo& info) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* weapon = root->AddComponent<WeaponTornadeTrap>();
-    ReadWeaponValues(weapon, info, WeaponType::tornadoTrap, kTornadeTrapTemplate);
+    ReadWeaponValues(info, weapon, WeaponType::tornadoTrap, kTornadeTrapTemplate);
     weapon->spinRate = ValueOr<float>(info.values, "spinRate", 150.0f);
     weapon->duration = ValueOr<float>(info.values, "duration", 5.0f);
     return root;
@@ -243,7 +169,7 @@ eng::GameObject* BuildWeaponTornadeTrap(const eng::TemplateInfo& info) {
 eng::GameObject* BuildWeaponWindCutter(const eng::TemplateInfo& info) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* weapon = root->AddComponent<WeaponWindCutter>();
-    ReadWeaponValues(weapon, info, WeaponType::windCutter, kWindCutterTemplate);
+    ReadWeaponValues(info, weapon, WeaponType::windCutter, kWindCutterTemplate);
     weapon->range = ValueOr<float>(info.values, "range", 1.0f);
     weapon->spinRate = ValueOr<float>(info.values, "spinRate", 0.5f);
     return root;
@@ -263,9 +189,9 @@ eng::GameObject* BuildFireball(const eng::TemplateInfo& info) {
     ReadEffectValues(root->AddComponent<MagicEffectFireball>(), v, 90.0f, 2.5f);
     EffectCollider<eng::CircleCollider2D>(root)->radius = ValueOr<float>(v, "radius", 0.35f);
 
-    AddShape(root, eng::ShapeKind::Circle, {0.6f, 0.6f}, eng::Color::Hex(kFireGlow, 0.45f), 1);
-    AddShape(Child("Core", root), eng::ShapeKind::Circle, {0.32f, 0.32f}, eng::Color::Hex(kFireCore), 2);
-    AddShape(Child("Hot", root), eng::ShapeKind::Circle, {0.14f, 0.14f}, eng::Color::Hex(kFireHot), 3);
+    EffectShape(root, eng::ShapeKind::Circle, {0.6f, 0.6f}, eng::Color::Hex(kFireGlow, 0.45f), 1);
+    EffectShape(Child("Core", root), eng::ShapeKind::Circle, {0.32f, 0.32f}, eng::Color::Hex(kFireCore), 2);
+    EffectShape(Child("Hot", root), eng::ShapeKind::Circle, {0.14f, 0.14f}, eng::Color::Hex(kFireHot), 3);
 
     auto* trail = AddParticles(Child("Trail", root), eng::Color::Hex(kFireGlow, 0.8f), 0.22f, 0.35f, 0);
     trail->rateOverTime = 30;
@@ -288,28 +214,17 @@ eng::GameObject* BuildMineVolt(const eng::TemplateInfo& info) {
     mine->explosion = ValueOr<std::string>(v, "explosion", kMineVoltExplosionTemplate);
     mine->circleCollider = EffectCollider<eng::CircleCollider2D>(root);
 
-    eng::GameObject* outline = Child("Outline", root);
-    auto* line = outline->AddComponent<eng::LineRenderer>();
-    line->SetColor(eng::Color::Hex(kVoltLine, 0.4f));
-    line->SetSortingLayerName("Effect");
-    line->sortingOrder = -1;
-    auto* circle = outline->AddComponent<LineCircleDraw>();
-    circle->lineRenderer = line;
-    circle->width = 0.04f;
-    circle->segments = 32;
-    mine->circleDraw = circle;
+    mine->circleDraw =
+        AddCircleOutline(Child("Outline", root), eng::Color::Hex(kVoltLine, 0.4f), "Effect", -1, 0.04f, 32);
 
     mine->idleColor = eng::Color::Hex(kVoltIdle);
     mine->armedColor = eng::Color::Hex(kVoltArmed);
-    mine->bodyRenderer = AddShape(Child("Body", root), eng::ShapeKind::Diamond, {0.28f, 0.36f}, mine->idleColor, 1);
-    AddShape(Child("Core", root), eng::ShapeKind::Circle, {0.1f, 0.1f}, eng::Color::Hex(kVoltSpark), 2);
+    mine->bodyRenderer = EffectShape(Child("Body", root), eng::ShapeKind::Diamond, {0.28f, 0.36f}, mine->idleColor, 1);
+    EffectShape(Child("Core", root), eng::ShapeKind::Circle, {0.1f, 0.1f}, eng::Color::Hex(kVoltSpark), 2);
 
     // Sparks sit on a circle of radius 0.5 that the mine scales to its reach.
     auto* ring = AddParticles(Child("Ring", root), eng::Color::Hex(kVoltSpark, 0.9f), 0.05f, 7.0f, 0);
-    ring->loop = false;
-    ring->duration = 0.1f;
-    ring->rateOverTime = 0;
-    ring->bursts = {eng::ParticleSystem::Burst{0.0f, 18, 1, 0.01f}};
+    BurstOnce(ring, 18, 0.1f);
     ring->startSpeed = 0;
     ring->radius = 0.5f;
     ring->radiusThickness = 0.1f;
@@ -328,26 +243,19 @@ eng::GameObject* BuildMineVoltExplosion(const eng::TemplateInfo& info) {
 
     eng::GameObject* fill = Child("Fill", root);
     auto* fillShape =
-        AddShape(fill, eng::ShapeKind::Circle, {radius * 1.6f, radius * 1.6f}, eng::Color::Hex(kVoltLine, 0.35f), 0);
-    eng::tween::Fade(
-        fillShape, [fillShape] { return fillShape->color; }, [fillShape](eng::Color c) { fillShape->color = c; }, 0.0f,
-        0.35f);
+        EffectShape(fill, eng::ShapeKind::Circle, {radius * 1.6f, radius * 1.6f}, eng::Color::Hex(kVoltLine, 0.35f), 0);
+    FadeOut(fillShape, 0.35f);
 
     eng::GameObject* flash = Child("Flash", root);
     flash->transform()->SetLocalScale({0.35f, 0.35f, 0.35f});
     auto* ringShape =
-        AddShape(flash, eng::ShapeKind::Ring, {radius * 2, radius * 2}, eng::Color::Hex(kVoltSpark, 0.9f), 1);
+        EffectShape(flash, eng::ShapeKind::Ring, {radius * 2, radius * 2}, eng::Color::Hex(kVoltSpark, 0.9f), 1);
     ringShape->shape.thickness = 0.3f;
     eng::tween::Scale(flash->transform(), 1.0f, 0.2f);
-    eng::tween::Fade(
-        ringShape, [ringShape] { return ringShape->color; }, [ringShape](eng::Color c) { ringShape->color = c; }, 0.0f,
-        0.35f);
+    FadeOut(ringShape, 0.35f);
 
     auto* sparks = AddParticles(Child("Sparks", root), eng::Color::Hex(kVoltArmed), 0.1f, 0.3f, 2);
-    sparks->loop = false;
-    sparks->duration = 0.1f;
-    sparks->rateOverTime = 0;
-    sparks->bursts = {eng::ParticleSystem::Burst{0.0f, 16, 1, 0.01f}};
+    BurstOnce(sparks, 16, 0.1f);
     sparks->startSpeed = 4.0f;
     sparks->radius = 0.2f;
     sparks->maxParticles = 16;
@@ -365,9 +273,9 @@ eng::GameObject* BuildTornadeTrap(const eng::TemplateInfo& info) {
     float width = ValueOr<float>(v, "bodyWidth", 0.3f);
     int32_t count = ValueOr<int32_t>(v, "bodies", 3);
 
-    AddShape(Child("Base", root), eng::ShapeKind::Circle, {reach * 2, reach * 2}, eng::Color::Hex(kWindBase, 0.12f),
+    EffectShape(Child("Base", root), eng::ShapeKind::Circle, {reach * 2, reach * 2}, eng::Color::Hex(kWindBase, 0.12f),
              -2);
-    auto* rim = AddShape(Child("Rim", root), eng::ShapeKind::Ring, {reach * 2, reach * 2},
+    auto* rim = EffectShape(Child("Rim", root), eng::ShapeKind::Ring, {reach * 2, reach * 2},
                          eng::Color::Hex(kWindBase, 0.35f), -1);
     rim->shape.thickness = 0.04f;
 
@@ -385,7 +293,7 @@ eng::GameObject* BuildTornadeTrap(const eng::TemplateInfo& info) {
         box->offset = {0, 0.1f + length * 0.5f};
         eng::GameObject* look = Child("Look", bodyObject, {0, 0.1f + length * 0.5f, 0});
         look->transform()->SetLocalRotation(eng::Quat::FromZ(-8.0f));
-        AddShape(look, eng::ShapeKind::Capsule, {width * 0.75f, length}, eng::Color::Hex(kWindBlade, 0.75f), 1);
+        EffectShape(look, eng::ShapeKind::Capsule, {width * 0.75f, length}, eng::Color::Hex(kWindBlade, 0.75f), 1);
     }
 
     auto* motes = AddParticles(Child("Motes", bladeObject), eng::Color::Hex(kWindBlade, 0.7f), 0.08f, 0.6f, 0);
@@ -408,7 +316,7 @@ eng::GameObject* BuildWindCutter(const eng::TemplateInfo& info) {
 
     eng::GameObject* bladeObject = Child("Blade", root);
     cutter->blade = bladeObject->AddComponent<MagicEffectWindCutterBlade>();
-    AddShape(Child("Hub", root), eng::ShapeKind::Circle, {0.24f, 0.24f}, eng::Color::Hex(kCutterHub), 2);
+    EffectShape(Child("Hub", root), eng::ShapeKind::Circle, {0.24f, 0.24f}, eng::Color::Hex(kCutterHub), 2);
     return root;
 }
 
@@ -418,27 +326,23 @@ eng::GameObject* BuildWindCutterBladeBody(const eng::TemplateInfo& info) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     ReadEffectValues(root->AddComponent<MagicEffectWindCutterBladeBody>(), v, 0.0f, -1.0f);
     EffectCollider<eng::BoxCollider2D>(root)->size = {1, 1};
-    AddShape(root, eng::ShapeKind::Diamond, {1, 1}, eng::Color::Hex(kCutterBlade, 0.85f), 1);
+    EffectShape(root, eng::ShapeKind::Diamond, {1, 1}, eng::Color::Hex(kCutterBlade, 0.85f), 1);
     return root;
-}
-
-void Register(const char* name, eng::Templates::Builder builder, const json& values) {
-    eng::Templates::Register(name, std::move(builder), eng::TemplateInfo{name, values, {}});
 }
 
 }  // namespace
 
 void RegisterTrapTemplates() {
-    Register(kWeaponFireballTemplate, BuildWeaponFireball, kWeaponFireballValues);
-    Register(kWeaponMineVoltTemplate, BuildWeaponMineVolt, kWeaponMineVoltValues);
-    Register(kWeaponTornadeTrapTemplate, BuildWeaponTornadeTrap, kWeaponTornadeTrapValues);
-    Register(kWeaponWindCutterTemplate, BuildWeaponWindCutter, kWeaponWindCutterValues);
-    Register(kFireballTemplate, BuildFireball, kFireballValues);
-    Register(kMineVoltTemplate, BuildMineVolt, kMineVoltValues);
-    Register(kMineVoltExplosionTemplate, BuildMineVoltExplosion, kMineVoltExplosionValues);
-    Register(kTornadeTrapTemplate, BuildTornadeTrap, kTornadeTrapValues);
-    Register(kWindCutterTemplate, BuildWindCutter, kWindCutterValues);
-    Register(kWindCutterBladeBodyTemplate, BuildWindCutterBladeBody, kWindCutterBladeBodyValues);
+    RegisterTemplate(kWeaponFireballTemplate, BuildWeaponFireball, kWeaponFireballValues);
+    RegisterTemplate(kWeaponMineVoltTemplate, BuildWeaponMineVolt, kWeaponMineVoltValues);
+    RegisterTemplate(kWeaponTornadeTrapTemplate, BuildWeaponTornadeTrap, kWeaponTornadeTrapValues);
+    RegisterTemplate(kWeaponWindCutterTemplate, BuildWeaponWindCutter, kWeaponWindCutterValues);
+    RegisterTemplate(kFireballTemplate, BuildFireball, kFireballValues);
+    RegisterTemplate(kMineVoltTemplate, BuildMineVolt, kMineVoltValues);
+    RegisterTemplate(kMineVoltExplosionTemplate, BuildMineVoltExplosion, kMineVoltExplosionValues);
+    RegisterTemplate(kTornadeTrapTemplate, BuildTornadeTrap, kTornadeTrapValues);
+    RegisterTemplate(kWindCutterTemplate, BuildWindCutter, kWindCutterValues);
+    RegisterTemplate(kWindCutterBladeBodyTemplate, BuildWindCutterBladeBody, kWindCutterBladeBodyValues);
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
+#include "engine/core/World.h"
 
 namespace game {
 
@@ -152,18 +153,29 @@ void WeaponBase::DamageDataUpgrade(ElementType element, float value) {
 }
 
 void WeaponBase::AddEffectUpgrade(AddEffectType effectType, const std::string& effectTemplate, float chanceValue) {
+    if (!RaiseEffectChance(effectType, chanceValue)) addEffects.push_back({effectType, effectTemplate, chanceValue});
+}
+
+bool WeaponBase::RaiseEffectChance(AddEffectType effectType, float chanceValue) {
     for (AddEffectData& a : addEffects)
         if (a.effectType == effectType) {
             a.chanceValue += chanceValue;
-            return;
+            return true;
         }
-    addEffects.push_back({effectType, effectTemplate, chanceValue});
+    return false;
 }
 
 int32_t WeaponBase::SaturatingAdd(int32_t counter, float amount) {
     int64_t sum = static_cast<int64_t>(counter) + static_cast<int64_t>(eng::Mathf::SaturateToInt(amount));
     return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
                                                     std::numeric_limits<int32_t>::max()));
+}
+
+eng::GameObject* WeaponBase::InstantiateMagicEffect() { return eng::Templates::Instantiate(magicEffect); }
+
+void WeaponBase::RejectMagicEffect(eng::GameObject* clone, const char* kind, const char* what) {
+    eng::LogError("{}: {} template \"{}\" carries no {}", name(), kind, magicEffect, what);
+    eng::Destroy(clone);
 }
 
 }  // namespace game

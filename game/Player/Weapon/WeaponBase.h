@@ -16,6 +16,7 @@
 #include "Player/Weapon/WeaponTypes.h"
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 namespace game {
@@ -131,8 +132,25 @@ protected:
     void DamageDataUpgrade(ElementType element, float value);
     // Adds to the chance of the first status effect of the kind, or appends one.
     void AddEffectUpgrade(AddEffectType effectType, const std::string& effectTemplate, float chanceValue);
+    // Adds to the chance of the first status effect of the kind; false when the weapon has none.
+    bool RaiseEffectChance(AddEffectType effectType, float chanceValue);
     // Adds `amount` to a counter, saturating at the int range.
     static int32_t SaturatingAdd(int32_t counter, float amount);
+    // A copy of the weapon's effect template released by this weapon, as its T component; null
+    // when the template is missing, or when the copy carries no T (logged as "<kind> template ...
+    // carries no <what>", and the copy removed).
+    template <class T>
+    T* CreateMagicEffect(const char* kind, const char* what) {
+        eng::GameObject* clone = InstantiateMagicEffect();
+        if (!clone) return nullptr;
+        T* effect = clone->GetComponent<T>();
+        if (!effect) {
+            RejectMagicEffect(clone, kind, what);
+            return nullptr;
+        }
+        effect->weapon = this;
+        return effect;
+    }
 
     int32_t killCount = 0;
     int32_t upgradeCount = 0;
@@ -140,6 +158,10 @@ protected:
     float totalDamage = 0;
     // The evolution step whose choice has been requested (-1: none yet).
     int32_t evolutionRequested = -1;
+
+private:
+    eng::GameObject* InstantiateMagicEffect();
+    void RejectMagicEffect(eng::GameObject* clone, const char* kind, const char* what);
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Templates.h"
 #include "engine/core/World.h"
 
 namespace game {
@@ -26,16 +25,7 @@ void WeaponBullet::FanLayout(float aim, float spread, int32_t n, float& start, f
 }
 
 MagicEffectBullet* WeaponBullet::CreateBullet() {
-    eng::GameObject* clone = eng::Templates::Instantiate(magicEffect);
-    if (!clone) return nullptr;
-    auto* bullet = clone->GetComponent<MagicEffectBullet>();
-    if (!bullet) {
-        eng::LogError("{}: bullet template \"{}\" carries no bullet", name(), magicEffect);
-        eng::Destroy(clone);
-        return nullptr;
-    }
-    bullet->weapon = this;
-    return bullet;
+    return CreateMagicEffect<MagicEffectBullet>("bullet", "bullet");
 }
 
 eng::Routine WeaponBullet::BulletOut(eng::Vec3 origin, eng::Vec3 target) {

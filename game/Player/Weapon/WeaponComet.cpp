@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -63,16 +62,8 @@ eng::Routine WeaponComet::AttackMain() {
     float r2 = eng::Random::Range(0.0f, size.y);
     eng::Vec3 point{(offset.x + p.x) + r1, (offset.y + p.y) + r2, p.z};
 
-    eng::GameObject* clone = eng::Templates::Instantiate(magicEffect);
-    if (!clone) co_return;
-    auto* marker = clone->GetComponent<MagicEffectComet>();
-    if (!marker) {
-        eng::LogError("{}: marker template \"{}\" carries no comet marker; no markers are placed", gameObject()->name,
-                      magicEffect);
-        eng::Destroy(clone);
-        co_return;
-    }
-    marker->weapon = this;
+    auto* marker = CreateMagicEffect<MagicEffectComet>("marker", "comet marker");
+    if (!marker) co_return;
     marker->AttackReady(point, range, spawnRate);
 }
 

@@ -5,23 +5,14 @@
 #include "core/LevelUpItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 
 namespace game {
 
 void WeaponFamiliarFairy::Start() {
     WeaponBase::Start();
-    eng::GameObject* clone = eng::Templates::Instantiate(magicEffect);
-    if (!clone) return;
-    auto* summoned = clone->GetComponent<MagicEffectFamiliarFairy>();
-    if (!summoned) {
-        eng::LogError("{}: fairy template \"{}\" carries no fairy", name(), magicEffect);
-        eng::Destroy(clone);
-        return;
-    }
-    summoned->weapon = this;
+    auto* summoned = CreateMagicEffect<MagicEffectFamiliarFairy>("fairy", "fairy");
+    if (!summoned) return;
     fairy = summoned;
     summoned->StartAttack(PlayerManager::Instance()->transform()->localPosition(), range);
     summoned->UpgradeRateofFire(rateOfFire);

@@ -5,8 +5,6 @@
 #include "core/LevelUpItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Templates.h"
-#include "engine/core/World.h"
 
 namespace game {
 
@@ -15,16 +13,9 @@ void WeaponFamiliarWolf::Attack(eng::Vec3 /*origin*/, EnemyBase* enemy) {
     int32_t count = IncludeGryphCount(enemy->LastWord());
     eng::Vec3 at = enemy->Position();
     for (int32_t i = 0; i < count; ++i) {
-        eng::GameObject* clone = eng::Templates::Instantiate(magicEffect);
         // A missing template fails the same way for every wolf: one log is enough.
-        if (!clone) return;
-        auto* wolf = clone->GetComponent<MagicEffectFamiliarWolf>();
-        if (!wolf) {
-            eng::LogError("{}: wolf template \"{}\" carries no wolf", name(), magicEffect);
-            eng::Destroy(clone);
-            return;
-        }
-        wolf->weapon = this;
+        auto* wolf = CreateMagicEffect<MagicEffectFamiliarWolf>("wolf", "wolf");
+        if (!wolf) return;
         wolf->StartAttack(at, lifespan, range, speed);
     }
 }

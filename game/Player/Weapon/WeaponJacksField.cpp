@@ -5,8 +5,6 @@
 #include "core/LevelUpItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Templates.h"
-#include "engine/core/World.h"
 
 namespace game {
 
@@ -19,16 +17,7 @@ void WeaponJacksField::Attack(eng::Vec3 /*origin*/, EnemyBase* enemy) {
 }
 
 MagicEffectJacksField* WeaponJacksField::CreateField() {
-    eng::GameObject* clone = eng::Templates::Instantiate(magicEffect);
-    if (!clone) return nullptr;
-    auto* field = clone->GetComponent<MagicEffectJacksField>();
-    if (!field) {
-        eng::LogError("{}: field template \"{}\" carries no jacks field", name(), magicEffect);
-        eng::Destroy(clone);
-        return nullptr;
-    }
-    field->weapon = this;
-    return field;
+    return CreateMagicEffect<MagicEffectJacksField>("field", "jacks field");
 }
 
 void WeaponJacksField::Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) {
@@ -45,11 +34,7 @@ void WeaponJacksField::Upgrade(const LevelUpItemUpgradeData& data1, const LevelU
             range = range + range * p;
             break;
         case LevelUpUpgradeType::chance:
-            for (AddEffectData& add : addEffects)
-                if (add.effectType == AddEffectType::stan) {
-                    add.chanceValue += p;
-                    break;
-                }
+            RaiseEffectChance(AddEffectType::stan, p);
             break;
         default:
             eng::LogError("エラーアイテム");

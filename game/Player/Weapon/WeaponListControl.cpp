@@ -6,7 +6,6 @@
 #include "Player/Weapon/WeaponListElement.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 
 namespace game {
@@ -17,9 +16,7 @@ void WeaponListControl::Awake() {
 }
 
 void WeaponListControl::Start() {
-    PlayerManager* player = PlayerManager::Existing() ? PlayerManager::Instance()
-                                                      : eng::World::Get().FindObjectOfType<PlayerManager>();
-    if (player) Follow(player);
+    if (PlayerManager* player = PlayerManager::Find()) Follow(player);
 }
 
 void WeaponListControl::Follow(PlayerManager* player) {

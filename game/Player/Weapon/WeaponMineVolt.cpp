@@ -6,8 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Templates.h"
-#include "engine/core/World.h"
 
 namespace game {
 
@@ -24,16 +22,7 @@ void WeaponMineVolt::Attack(eng::Vec3 /*origin*/, EnemyBase* enemy) {
 }
 
 MagicEffectMineVolt* WeaponMineVolt::CreateMine() {
-    eng::GameObject* clone = eng::Templates::Instantiate(magicEffect);
-    if (!clone) return nullptr;
-    auto* mine = clone->GetComponent<MagicEffectMineVolt>();
-    if (!mine) {
-        eng::LogError("{}: mine template \"{}\" carries no mine", name(), magicEffect);
-        eng::Destroy(clone);
-        return nullptr;
-    }
-    mine->weapon = this;
-    return mine;
+    return CreateMagicEffect<MagicEffectMineVolt>("mine", "mine");
 }
 
 void WeaponMineVolt::Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) {

@@ -9,7 +9,6 @@
 #include "core/LevelUpItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Templates.h"
 #include "engine/core/World.h"
 
 namespace game {
@@ -22,16 +21,7 @@ void WeaponOrbitOrb::Start() {
 }
 
 MagicEffectOrbitOrb* WeaponOrbitOrb::CreateOrb() {
-    eng::GameObject* clone = eng::Templates::Instantiate(magicEffect);
-    if (!clone) return nullptr;
-    auto* orb = clone->GetComponent<MagicEffectOrbitOrb>();
-    if (!orb) {
-        eng::LogError("{}: orb template \"{}\" carries no orb", name(), magicEffect);
-        eng::Destroy(clone);
-        return nullptr;
-    }
-    orb->weapon = this;
-    return orb;
+    return CreateMagicEffect<MagicEffectOrbitOrb>("orb", "orb");
 }
 
 void WeaponOrbitOrb::Attack(eng::Vec3 origin, EnemyBase* enemy) {

@@ -9,7 +9,6 @@
 #include "core/SimpleMath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
@@ -37,18 +36,11 @@ void WeaponPulseWave::Attack(eng::Vec3 origin, EnemyBase* enemy) {
 void WeaponPulseWave::DisableAttack() { StopCoroutine(pulseRoutine); }
 
 void WeaponPulseWave::ReleaseWave(eng::Vec3 origin) {
-    eng::GameObject* clone = eng::Templates::Instantiate(magicEffect);
-    if (!clone) return;
-    auto* wave = clone->GetComponent<MagicEffectPulseWave>();
-    if (!wave) {
-        eng::LogError("{}: wave template \"{}\" carries no pulse wave", name(), magicEffect);
-        eng::Destroy(clone);
-        return;
-    }
-    wave->weapon = this;
-    clone->transform()->SetPosition(origin);
+    auto* wave = CreateMagicEffect<MagicEffectPulseWave>("wave", "pulse wave");
+    if (!wave) return;
+    wave->transform()->SetPosition(origin);
     const WeaponPulseWaveIterator* emitter = iterator.Get();
-    clone->transform()->SetRotation(emitter ? emitter->transform()->rotation() : transform()->rotation());
+    wave->transform()->SetRotation(emitter ? emitter->transform()->rotation() : transform()->rotation());
 }
 
 eng::Routine WeaponPulseWave::PulseOut(eng::Vec3 origin) {

@@ -5,22 +5,13 @@
 #include "core/LevelUpItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Templates.h"
-#include "engine/core/World.h"
 
 namespace game {
 
 void WeaponTornadeTrap::Attack(eng::Vec3 /*origin*/, EnemyBase* enemy) {
     if (!eng::IsAlive(enemy)) return;
-    eng::GameObject* clone = eng::Templates::Instantiate(magicEffect);
-    if (!clone) return;
-    auto* trap = clone->GetComponent<MagicEffectTornadeTrap>();
-    if (!trap) {
-        eng::LogError("{}: trap template \"{}\" carries no trap", name(), magicEffect);
-        eng::Destroy(clone);
-        return;
-    }
-    trap->weapon = this;
+    auto* trap = CreateMagicEffect<MagicEffectTornadeTrap>("trap", "trap");
+    if (!trap) return;
     trap->StartAttack(enemy->Position(), spinRate, duration);
 }
 

@@ -5,23 +5,14 @@
 #include "core/LevelUpItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Templates.h"
-#include "engine/core/World.h"
 
 namespace game {
 
 void WeaponWindCutter::Attack(eng::Vec3 origin, EnemyBase* enemy) {
     if (!eng::IsAlive(enemy)) return;
     eng::Log("attack");
-    eng::GameObject* clone = eng::Templates::Instantiate(magicEffect);
-    if (!clone) return;
-    auto* cutter = clone->GetComponent<MagicEffectWindCutter>();
-    if (!cutter) {
-        eng::LogError("{}: cutter template \"{}\" carries no cutter", name(), magicEffect);
-        eng::Destroy(clone);
-        return;
-    }
-    cutter->weapon = this;
+    auto* cutter = CreateMagicEffect<MagicEffectWindCutter>("cutter", "cutter");
+    if (!cutter) return;
     cutter->StartAttack(origin, enemy->Position(), spinRate);
     cutter->SetRange(range);
 }
@@ -40,11 +31,7 @@ void WeaponWindCutter::Upgrade(const LevelUpItemUpgradeData& data1, const LevelU
             range = range * (1 + p);
             break;
         case LevelUpUpgradeType::badStatusRate:
-            for (AddEffectData& add : addEffects)
-                if (add.effectType == AddEffectType::bleeding) {
-                    add.chanceValue += p;
-                    break;
-                }
+            RaiseEffectChance(AddEffectType::bleeding, p);
             break;
         default:
             eng::LogError("エラーアイテム");

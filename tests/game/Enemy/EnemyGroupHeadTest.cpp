@@ -4,7 +4,9 @@
 #include "Enemy/EnemyGroupHead.h"
 #include "EnemyKindFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "typing/InputWordControl.h"
 
 namespace {
@@ -40,6 +42,23 @@ TEST_F(EnemyGroupHeadTest, HeadNearThePlayerHaltsInItsFirstFrameAndCallsAChildAt
     EXPECT_EQ(Registrations(c->gameObject()), 1);
     Frames(2);
     EXPECT_TRUE(c->WordControl()->HasWord());
+}
+
+TEST_F(EnemyGroupHeadTest, AChildTemplateThatBuildsNoEnemyIsLoggedAndLeavesNothingBehind) {
+    eng::Templates::Register("NotAnEnemy",
+                             [](const eng::TemplateInfo& info) { return eng::GameObject::Create(info.name); });
+    int32_t nextId = manager->NextEnemyID();
+    size_t enemies = manager->Enemies().size();
+    EnemyGroupHead* h = Head({0, 3, 0});
+    h->child = "NotAnEnemy";
+    Frames(2);
+    EXPECT_TRUE(h->IsSpawning());
+    EXPECT_TRUE(eng::logging::CapturedContains("child template \"NotAnEnemy\" builds no enemy", eng::LogLevel::Error));
+    for (eng::Transform* t : eng::World::Get().FindObjectsOfType<eng::Transform>(true))
+        EXPECT_NE(t->gameObject()->name, "NotAnEnemy");
+    EXPECT_EQ(manager->Enemies().size(), enemies + 1);  // the head alone
+    EXPECT_EQ(manager->NextEnemyID(), nextId);          // no id was taken
+    EXPECT_EQ(game::PlayerKeyTypeControl::Instance()->CheckTargets().size(), 1u);  // the head alone
 }
 
 TEST_F(EnemyGroupHeadTest, WalksUntilWithinFiveUnitsThenStaysThere) {

@@ -128,6 +128,23 @@ TEST_F(SingletonTest, ExistingAfterDestroyIsFalseAndCreatesNothing) {
     EXPECT_TRUE(TestManager::Existing());
 }
 
+TEST_F(SingletonTest, FindReachesAManagerBeforeItsAwakeButNeverCreatesOne) {
+    EXPECT_EQ(TestManager::Find(), nullptr);
+    EXPECT_EQ(CountManagers(), 0u);
+    eng::GameObject* obj;
+    {
+        eng::BuildScope build;
+        obj = eng::GameObject::Create("M");
+        obj->AddComponent<TestManager>();
+        // Not registered yet: found in the scene.
+        EXPECT_EQ(TestManager::Find(), obj->GetComponent<TestManager>());
+    }
+    EXPECT_EQ(TestManager::Find(), obj->GetComponent<TestManager>());
+    eng::Destroy(obj);
+    EXPECT_EQ(TestManager::Find(), nullptr);
+    EXPECT_EQ(CountManagers(), 0u);
+}
+
 TEST_F(SingletonTest, DestroyInstanceKeepsTheObject) {
     eng::GameObject* obj = eng::GameObject::Create("M");
     obj->AddComponent<TestManager>();
