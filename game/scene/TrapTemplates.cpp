@@ -1,5 +1,7 @@
 #include "scene/TrapTemplates.h"
 
+#include "Player/Weapon/MagicEffect/MagicEffectBase.h"
+
 #include <cstdint>
 #include <string>
 
@@ -113,15 +115,12 @@ constexpr uint32_t kFireGlow = 0xff6a1f, kFireCore = 0xffd36b, kFireHot = 0xfff6
 constexpr uint32_t kVoltLine = 0x7fdcff, kVoltIdle = 0x4f7390, kVoltArmed = 0xfff275, kVoltSpark = 0xbff4ff;
 constexpr uint32_t kWindBase = 0x9ff0c8, kWindBlade = 0xdcfff0, kCutterBlade = 0xe2f8ff, kCutterHub = 0xf4fdff;
 
-// Collision category of these effects. No rule reads a contact between two effects, and with
-// hundreds of mines, blades and fireballs on the field those pairs would cost more than all the
-// others together, so effects of this category never pair with one another.
-constexpr uint32_t kEffectCategory = 1u << 1;
-
+// Effect colliders join the effect category (see MagicEffectBase::kEffectCategory) so they
+// never pair with one another.
 template <class C>
 C* EffectCollider(eng::GameObject* go) {
     auto* c = go->AddComponent<C>();
-    c->SetCollisionFilter(kEffectCategory, ~kEffectCategory);
+    c->SetCollisionFilter(MagicEffectBase::kEffectCategory, ~MagicEffectBase::kEffectCategory);
     return c;
 }
 

@@ -11,6 +11,11 @@
 
 namespace game {
 
+void MagicEffectBase::Awake() {
+    for (auto* c : gameObject()->GetComponentsInChildren<eng::Collider2D>(true))
+        c->SetCollisionFilter(kEffectCategory, ~kEffectCategory);
+}
+
 void MagicEffectBase::Start() {
     Init();
     if (damageCorrection == 0) damageCorrection = 1;

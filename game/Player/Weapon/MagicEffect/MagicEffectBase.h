@@ -3,6 +3,8 @@
 // through which an effect touching an enemy's hit collider asks its weapon to damage that enemy.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -32,6 +34,12 @@ public:
     float damageCorrection = 0;
 
     // Starts the lifespan (unless the lifetime is -1) and defaults the correction.
+    // Collision category every effect collider joins: no rule reads a contact between two
+    // effects, and with hundreds on the field those pairs would cost more than all the others.
+    static constexpr uint32_t kEffectCategory = 1u << 1;
+
+    // Puts every collider of the effect (children included) in the effect category.
+    void Awake() override;
     void Start() override;
     // Trigger contacts go to the contact rule.
     void OnTriggerEnter2D(eng::Collider2D* other) final;
