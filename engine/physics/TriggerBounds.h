@@ -17,7 +17,7 @@ public:
     // a box is renewed after 0.4 units of travel whatever the speed, re-inserts a bullet every
     // second or third step; each re-insert costs a tree update and a query, far more than the
     // extra candidate pairs a longer box brings (most of them are skipped on their gap).
-    static constexpr float kLookAheadSteps = 4.0f;
+    static constexpr float kLookAheadSteps = 8.0f;
 
     // The move to stretch a fat box along: a jump farther than anything flies in one step is a
     // placement (an effect fired again from the player, an enemy spawned), not a heading.

@@ -215,14 +215,14 @@ void CharacterRig::Render(const RenderContext& ctx) {
         PaintLocal(*fresh, pose, flash);
         local = fresh;
     }
-    ctx.SubmitLocal(*local, transform()->localToWorldMatrix(), &tint);
+    ctx.SubmitLocal(*local, DrawMatrix(ctx), &tint);
 }
 
-bool CharacterRig::GetWorldBounds(Rect& out) const {
+bool CharacterRig::GetWorldBounds(Rect& out, Mat4& m) const {
     float reach = kReachPixels * look.height / RigArt::kPixelsTall;
     float rx = reach * std::max(1.0f, std::fabs(look.bulk)), ry = reach;
     if (!std::isfinite(rx) || !std::isfinite(ry)) return false;
-    Mat4 m = transform()->localToWorldMatrix();
+    m = transform()->localToWorldMatrix();
     float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     const Vec2 corners[4] = {{-rx, -ry}, {rx, -ry}, {rx, ry}, {-rx, ry}};
     for (int i = 0; i < 4; ++i) {

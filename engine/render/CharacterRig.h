@@ -61,7 +61,7 @@ public:
     void Update() override;
     void Render(const RenderContext& ctx) override;
     void BuildWorldMesh(WorldMesh& out, float pixelsPerUnit) override;
-    bool GetWorldBounds(Rect& out) const override;
+    bool GetWorldBounds(Rect& out, Mat4& localToWorld) const override;
 
 private:
     void SetupAnimator();

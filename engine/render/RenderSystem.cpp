@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <unordered_map>
 
 #include "engine/core/GameObject.h"
@@ -31,6 +32,8 @@ struct SortItem {
     LevelKey levels[kMaxLevels];
     int count = 0;
     Renderer* renderer = nullptr;
+    bool hasMatrix = false;
+    Mat4 matrix;  // local to world, when culling worked it out
 };
 
 LevelKey Level(int layer, int order, uint64_t seq) {
@@ -51,6 +54,10 @@ struct State {
     std::vector<Camera*> cameras;
     std::vector<OverlayPass> passes;
     std::vector<SortItem> items;
+    std::vector<uint32_t> order;  // items by index, sorted (moving indices is cheaper than items)
+    std::vector<uint32_t> slots, fresh, merged;  // scratch for sorting by last frame's order
+    std::unordered_map<uint64_t, uint64_t> lastPassOfCamera;
+    uint64_t passCount = 0;
     std::vector<Renderer*> lastOrder;
     std::vector<Renderer*> candidates;
     std::vector<std::function<void()>> passSnapshot;
@@ -134,6 +141,48 @@ void BuildKey(Renderer* r, SortItem& item, SortingGroup* const* groups, int leng
 }
 
 }  // namespace
+
+// A field's drawing order hardly changes from one frame to the next, so the items are first laid
+// out in the order they had last frame: checking that order is linear, where sorting is not.
+// Renderers new to the camera are sorted on their own and merged in. The comparison is a strict
+// total order, so the result is the same as sorting from scratch.
+void RenderSystem::SortItems(uint64_t cameraKey) {
+    auto& s = S();
+    const SortItem* items = s.items.data();
+    auto before = [items](uint32_t a, uint32_t b) { return Before(items[a], items[b]); };
+    constexpr uint32_t kEmpty = UINT32_MAX;
+    uint64_t& lastPass = s.lastPassOfCamera[cameraKey];
+    const uint64_t prev = lastPass, pass = ++s.passCount;
+    lastPass = pass;
+    // Ranks of the camera's last pass are 0..n-1, one per renderer drawn then.
+    uint32_t slotCount = 0;
+    for (const SortItem& it : s.items)
+        if (prev && it.renderer->lastRankPass_ == prev) slotCount = std::max(slotCount, it.renderer->lastRank_ + 1);
+    s.slots.assign(slotCount, kEmpty);
+    s.fresh.clear();
+    for (uint32_t i = 0; i < s.items.size(); ++i) {
+        const Renderer* r = s.items[i].renderer;
+        if (prev && r->lastRankPass_ == prev && s.slots[r->lastRank_] == kEmpty)
+            s.slots[r->lastRank_] = i;
+        else
+            s.fresh.push_back(i);
+    }
+    s.order.clear();
+    for (uint32_t i : s.slots)
+        if (i != kEmpty) s.order.push_back(i);
+    if (!std::is_sorted(s.order.begin(), s.order.end(), before)) std::sort(s.order.begin(), s.order.end(), before);
+    if (!s.fresh.empty()) {
+        std::sort(s.fresh.begin(), s.fresh.end(), before);
+        s.merged.clear();
+        std::merge(s.order.begin(), s.order.end(), s.fresh.begin(), s.fresh.end(), std::back_inserter(s.merged), before);
+        s.order.swap(s.merged);
+    }
+    for (uint32_t rank = 0; rank < s.order.size(); ++rank) {
+        Renderer* r = s.items[s.order[rank]].renderer;
+        r->lastRank_ = rank;
+        r->lastRankPass_ = pass;
+    }
+}
 
 void RenderSystem::Ensure() {
     auto& s = S();
@@ -233,19 +282,22 @@ void RenderSystem::BuildFrame() {
                 continue;
             }
             if (r->IsDestroyed()) continue;
+            SortItem item;
             if (ctx.culling) {
                 Rect bounds;
-                if (r->GetWorldBounds(bounds) && !ctx.Shows(bounds)) continue;
+                item.hasMatrix = r->GetWorldBounds(bounds, item.matrix);
+                if (item.hasMatrix && !ctx.Shows(bounds)) continue;
             }
             RefreshSortChain(r);
-            SortItem item;
             const Renderer::SortChain& chain = r->sortChain_;
             BuildKey(r, item, chain.groupsVersion ? chain.groups : nullptr, chain.length);
             s.items.push_back(item);
         }
-        std::sort(s.items.begin(), s.items.end(), Before);
-        for (const SortItem& it : s.items) {
+        SortItems(cam->cameraSeq());
+        for (uint32_t index : s.order) {
+            const SortItem& it = s.items[index];
             if (it.renderer->IsDestroyed()) continue;
+            ctx.localToWorld = it.hasMatrix ? &it.matrix : nullptr;
             try {
                 it.renderer->Render(ctx);
             } catch (...) {

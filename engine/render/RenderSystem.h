@@ -50,6 +50,7 @@ public:
 
 private:
     static void RefreshSortChain(Renderer* r);
+    static void SortItems(uint64_t cameraKey);
 };
 
 }  // namespace eng

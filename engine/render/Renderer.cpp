@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Transform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
 
@@ -47,6 +48,24 @@ bool RenderContext::Shows(const Rect& b) const {
              b.y + b.height < cameraPos.y - hh);
 }
 
+namespace {
+// Local to world, then world to screen, in one pass over the vertices: the same steps as
+// building the world mesh and submitting it, minus the z terms (local meshes are flat).
+template <bool kTint>
+void Place(DrawVertex* d, const DrawVertex* src, uint32_t n, const Mat4& m, Color tint, float ppu, float ox,
+           float oy) {
+    const float m0 = m.m[0], m1 = m.m[1], m4 = m.m[4], m5 = m.m[5], m12 = m.m[12], m13 = m.m[13];
+    for (uint32_t i = 0; i < n; ++i) {
+        const DrawVertex& v = src[i];
+        float wx = m0 * v.pos.x + m4 * v.pos.y + m12;
+        float wy = m1 * v.pos.x + m5 * v.pos.y + m13;
+        Color c = v.color;
+        if constexpr (kTint) c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+        d[i] = {{wx * ppu + ox, wy * ppu + oy}, v.uv, c};
+    }
+}
+}  // namespace
+
 void RenderContext::SubmitLocal(const WorldMesh& mesh, const Mat4& m, const Color* tint) const {
     if (!out) return;
     std::vector<DrawVertex>& dst = out->vertices;
@@ -60,18 +79,12 @@ void RenderContext::SubmitLocal(const WorldMesh& mesh, const Mat4& m, const Colo
         cmd.texture = b.texture;
         cmd.firstVertex = static_cast<uint32_t>(dst.size());
         cmd.vertexCount = b.count - b.count % 3;
+        // Grown with the default vertex and then overwritten: cheaper than appending one by one.
         dst.resize(dst.size() + cmd.vertexCount);
         DrawVertex* d = dst.data() + cmd.firstVertex;
         const DrawVertex* src = mesh.vertices.data() + b.first;
-        // Local to world, then world to screen, in one pass (the same steps as building the
-        // world mesh and submitting it).
-        for (uint32_t i = 0; i < cmd.vertexCount; ++i) {
-            d[i].uv = src[i].uv;
-            const Color& c = src[i].color;
-            d[i].color = tint ? Color{c.r * tint->r, c.g * tint->g, c.b * tint->b, c.a * tint->a} : c;
-            Vec3 p = m.MultiplyPoint({src[i].pos.x, src[i].pos.y, 0});
-            d[i].pos = {p.x * pixelsPerUnit + ox, p.y * pixelsPerUnit + oy};
-        }
+        if (tint) Place<true>(d, src, cmd.vertexCount, m, *tint, pixelsPerUnit, ox, oy);
+        else Place<false>(d, src, cmd.vertexCount, m, Color{}, pixelsPerUnit, ox, oy);
         if (!out->commands.empty()) {
             DrawCommand& last = out->commands.back();
             if (last.kind == DrawKind::Triangles && last.texture == cmd.texture &&
@@ -86,6 +99,10 @@ void RenderContext::SubmitLocal(const WorldMesh& mesh, const Mat4& m, const Colo
 
 Renderer::Renderer() : seq_(RenderSystem::NextSeq()) { RenderSystem::Register(this); }
 Renderer::~Renderer() { RenderSystem::Unregister(this); }
+
+Mat4 Renderer::DrawMatrix(const RenderContext& ctx) const {
+    return ctx.localToWorld ? *ctx.localToWorld : transform()->localToWorldMatrix();
+}
 
 const std::string& Renderer::sortingLayerName() const { return SortingLayers::IDToName(sortingLayerID); }
 void Renderer::SetSortingLayerName(const std::string& name) { sortingLayerID = SortingLayers::NameToID(name); }

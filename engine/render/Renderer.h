@@ -25,6 +25,9 @@ struct RenderContext {
     Vec2 cameraPos;              // world x, y at the viewport centre
     float pixelsPerUnit = 1.0f;  // screen pixels per world unit
     bool culling = true;         // renderers may skip what lies off-screen
+    // The drawing renderer's local-to-world matrix when the frame already worked it out this
+    // frame (while culling), else null.
+    const Mat4* localToWorld = nullptr;
     // World point to screen pixels.
     Vec2 ToScreen(Vec3 world) const {
         return {viewport.x + viewport.width * 0.5f + (world.x - cameraPos.x) * pixelsPerUnit,
@@ -65,7 +68,13 @@ public:
     virtual bool ShouldDraw() const { return isActiveAndEnabled(); }
     // A world-space box holding everything the renderer draws this frame, so a camera can skip
     // it when it lies off-screen; false when the renderer cannot tell (it is always drawn).
-    virtual bool GetWorldBounds(Rect& out) const { (void)out; return false; }
+    // `localToWorld` receives the matrix the box was worked out with (drawing reuses it).
+    virtual bool GetWorldBounds(Rect& out, Mat4& localToWorld) const {
+        (void)out, (void)localToWorld;
+        return false;
+    }
+    // The object's local-to-world matrix for drawing (the one culling worked out, when it did).
+    Mat4 DrawMatrix(const RenderContext& ctx) const;
 
     // Creation order among renderers and sorting groups (ties in the sort).
     uint64_t renderSeq() const { return seq_; }
@@ -84,6 +93,10 @@ private:
     uint64_t seq_;
     size_t registryIndex_ = 0;
     SortChain sortChain_;
+    // Where the renderer came in a camera's drawing order, and in which pass (a hint for that
+    // camera's next sort).
+    uint32_t lastRank_ = 0;
+    uint64_t lastRankPass_ = 0;
 };
 
 }  // namespace eng

@@ -83,17 +83,17 @@ void SpriteRenderer::Render(const RenderContext& ctx) {
         BuildLocal(scratch);
         local = &scratch;
     }
-    ctx.SubmitLocal(*local, transform()->localToWorldMatrix());
+    ctx.SubmitLocal(*local, DrawMatrix(ctx));
 }
 
-bool SpriteRenderer::GetWorldBounds(Rect& out) const {
+bool SpriteRenderer::GetWorldBounds(Rect& out, Mat4& m) const {
     // Sprites and shapes both fill the draw box (flips mirror it about the origin).
     Vec2 sz = drawSize();
     Vec2 pv = sprite ? sprite->pivot : shapePivot;
     float x0 = -pv.x * sz.x, x1 = x0 + sz.x, y0 = -pv.y * sz.y, y1 = y0 + sz.y;
     if (flipX) std::swap(x0, x1), x0 = -x0, x1 = -x1;
     if (flipY) std::swap(y0, y1), y0 = -y0, y1 = -y1;
-    Mat4 m = transform()->localToWorldMatrix();
+    m = transform()->localToWorldMatrix();
     const Vec2 q[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     float bx0 = 0, bx1 = 0, by0 = 0, by1 = 0;
     for (int i = 0; i < 4; ++i) {

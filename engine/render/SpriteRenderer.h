@@ -30,7 +30,7 @@ public:
 
     void Render(const RenderContext& ctx) override;
     void BuildWorldMesh(WorldMesh& out, float pixelsPerUnit) override;
-    bool GetWorldBounds(Rect& out) const override;
+    bool GetWorldBounds(Rect& out, Mat4& localToWorld) const override;
 
 private:
     // Appends the sprite or shape in local units.
