@@ -193,6 +193,9 @@ void CharacterRig::Render(const RenderContext& ctx) {
     // Characters of one kind in the same pose (a wave that spawned together walks in step)
     // share one painting; each is only placed and tinted.
     static MeshMemo poses(128);
+    // Every field of the look and the pose goes into the key: a field added to either must be
+    // added here too (the sizes below are there to make that hard to miss).
+    static_assert(sizeof(RigLook) == 116 && sizeof(RigPose) == 24, "new look or pose field: add it to the key");
     MeshMemo::Key key;
     const RigLook& l = look;
     key.Add(static_cast<uint32_t>(l.kind) | static_cast<uint32_t>(l.body) << 8 | static_cast<uint32_t>(l.head) << 16 |

@@ -55,7 +55,7 @@ public:
 
     // Rig pixels from the feet that every pose of every kind stays within (falling over, raised
     // weapons and hats included); the camera skips rigs whose circle of this radius is off-screen.
-    static constexpr float kReachPixels = 48.0f;
+    static constexpr float kReachPixels = 40.0f;
 
     void Awake() override;
     void Update() override;

@@ -6,7 +6,7 @@
 // forgets the least recently used ones when it is full.
 #pragma once
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -23,6 +23,15 @@ public:
     class Key {
     public:
         static constexpr size_t kMaxWords = 64;
+        Key() = default;
+        // Copies only the words in use (keys are made for every renderer every frame).
+        Key(const Key& o) : size_(o.size_), overflow_(o.overflow_) { CopyWords(o); }
+        Key& operator=(const Key& o) {
+            size_ = o.size_;
+            overflow_ = o.overflow_;
+            CopyWords(o);
+            return *this;
+        }
         // Appends one input.
         void Add(uint32_t w) {
             if (size_ < kMaxWords) words_[size_] = w;
@@ -41,12 +50,15 @@ public:
         // False when more inputs were added than a key holds (such a mesh is not remembered).
         bool valid() const { return !overflow_; }
         bool operator==(const Key& o) const {
-            return size_ == o.size_ && std::memcmp(words_.data(), o.words_.data(), size_ * sizeof(uint32_t)) == 0;
+            return size_ == o.size_ && overflow_ == o.overflow_ &&
+                   std::memcmp(words_, o.words_, std::min(size_, kMaxWords) * sizeof(uint32_t)) == 0;
         }
         size_t Hash() const;
 
     private:
-        std::array<uint32_t, kMaxWords> words_{};
+        void CopyWords(const Key& o) { std::memcpy(words_, o.words_, std::min(size_, kMaxWords) * sizeof(uint32_t)); }
+        // Only the first size_ words are ever read.
+        uint32_t words_[kMaxWords];
         size_t size_ = 0;
         bool overflow_ = false;
     };

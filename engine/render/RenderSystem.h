@@ -31,7 +31,8 @@ public:
     // Colour the backend clears the screen with before drawing the list.
     static Color clearColor();
 
-    // The renderers the last BuildFrame drew, in drawing order (tests check sorting).
+    // The renderers the last BuildFrame drew, in drawing order (tests check sorting); renderers
+    // skipped as off-screen before drawing are not among them.
     static const std::vector<Renderer*>& lastDrawOrder();
     // Number of world renderers drawn in the last frame.
     static size_t lastRendererCount();

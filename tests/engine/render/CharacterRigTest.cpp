@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/AfterImage.h"
 #include "engine/render/CharacterRig.h"
+#include "engine/render/RigArt.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -91,6 +96,38 @@ TEST_F(CharacterRigTest, EveryKindDrawsSomethingAboutItsHeight) {
         EXPECT_GT(maxY, rig->look.height * 0.4f) << k;
         EXPECT_LT(maxY, rig->look.height * 1.6f) << k;
     }
+}
+
+// The camera skips a rig whose reach lies off-screen, so no pose of any kind may paint outside
+// it (a hat or a raised weapon would pop in at the screen edge).
+TEST(CharacterRigReach, EveryKindInEveryPoseStaysWithinTheCullingReach) {
+    using Motion = eng::RigPose::Motion;
+    float worst = 0;
+    for (int k = 0; k <= static_cast<int>(eng::RigKind::Fairy); ++k) {
+        eng::RigLook look = eng::RigLook::For(static_cast<eng::RigKind>(k));
+        for (Motion m : {Motion::Idle, Motion::Run, Motion::Attack, Motion::Dead})
+            for (int step = 0; step <= 20; ++step)
+                for (bool running : {false, true}) {
+                    eng::RigPose pose;
+                    pose.motion = m;
+                    pose.cycle = pose.attack = pose.fall = static_cast<float>(step) / 20.0f;
+                    pose.running = running;
+                    pose.eyesClosed = step % 2 == 1;
+                    pose.time = static_cast<float>(step) * 0.37f;
+                    std::vector<eng::DrawVertex> verts;
+                    eng::RigPainter painter(verts, 1.0f, look.outlineColor);  // one unit per rig pixel
+                    eng::RigArt::Paint(look, pose, painter);
+                    ASSERT_FALSE(verts.empty()) << k;
+                    for (const auto& v : verts) {
+                        float x = std::fabs(v.pos.x * look.bulk) / std::max(1.0f, std::fabs(look.bulk));
+                        worst = std::max({worst, x, std::fabs(v.pos.y)});
+                        ASSERT_LE(x, eng::CharacterRig::kReachPixels) << "kind " << k << " step " << step;
+                        ASSERT_LE(std::fabs(v.pos.y), eng::CharacterRig::kReachPixels) << "kind " << k << " step " << step;
+                    }
+                }
+    }
+    // Keep the reach honest too: a far too generous one would draw many rigs for nothing.
+    EXPECT_GT(worst, eng::CharacterRig::kReachPixels * 0.6f);
 }
 
 TEST_F(CharacterRigTest, AfterImageLeavesFadingCopiesWhileOn) {

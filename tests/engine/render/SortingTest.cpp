@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -90,6 +93,98 @@ TEST_F(SortingTest, InactiveAndDisabledRenderersAreNotDrawn) {
     eng::Destroy(a->gameObject());
     Frames(1);
     EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"c"}));
+}
+
+// Frames reuse the last frame's order as a starting point; whatever changes between frames
+// (orders, layers, renderers appearing and going), each frame must come out as a fresh sort.
+TEST_F(SortingTest, OrderStaysRightFrameAfterFrameWhileThingsChange) {
+    struct Entry {
+        eng::SpriteRenderer* r;
+        int created;
+    };
+    std::vector<Entry> live;
+    const std::vector<std::string> layers = eng::SortingLayers::names();
+    std::mt19937 rng(77);
+    int created = 0;
+    auto spawn = [&] {
+        std::string layer = layers[rng() % layers.size()];
+        live.push_back({Sprite("s" + std::to_string(created), layer, static_cast<int>(rng() % 7) - 3), created});
+        ++created;
+    };
+    for (int i = 0; i < 40; ++i) spawn();
+    for (int frame = 0; frame < 30; ++frame) {
+        // A handful of changes of every kind per frame, some frames none at all.
+        int changes = frame % 5 == 4 ? 0 : 4;
+        for (int k = 0; k < changes; ++k) {
+            switch (rng() % 4) {
+                case 0: live[rng() % live.size()].r->sortingOrder = static_cast<int>(rng() % 7) - 3; break;
+                case 1: live[rng() % live.size()].r->SetSortingLayerName(layers[rng() % layers.size()]); break;
+                case 2: spawn(); break;
+                case 3: {
+                    size_t i = rng() % live.size();
+                    eng::Destroy(live[i].r->gameObject());
+                    live.erase(live.begin() + static_cast<std::ptrdiff_t>(i));
+                    break;
+                }
+            }
+        }
+        std::vector<Entry> expected = live;
+        std::sort(expected.begin(), expected.end(), [](const Entry& a, const Entry& b) {
+            int la = eng::SortingLayers::GetLayerValueFromID(a.r->sortingLayerID);
+            int lb = eng::SortingLayers::GetLayerValueFromID(b.r->sortingLayerID);
+            if (la != lb) return la < lb;
+            if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
+            return a.created < b.created;
+        });
+        std::vector<std::string> names;
+        for (const Entry& e : expected) names.push_back(e.r->name());
+        ASSERT_EQ(DrawOrder(), names) << "frame " << frame;
+        Frames(1);
+    }
+}
+
+// Renderers remember the groups above them; moving a renderer, adding a group above it or
+// destroying one must all reach the next frame's order.
+TEST_F(SortingTest, GroupsAboveARendererAreFoundAgainWhenTheyChange) {
+    auto* holder = eng::GameObject::Create("holder");
+    Sprite("low", "Enemy", 0);
+    auto* moved = Sprite("moved", "Enemy", 5);
+    Sprite("high", "Enemy", 10);
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"low", "moved", "high"}));
+
+    auto* group = holder->AddComponent<eng::SortingGroup>();
+    group->SetSortingLayerName("Enemy");
+    group->sortingOrder = 20;
+    moved->transform()->SetParent(holder->transform(), false);
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"low", "high", "moved"}));
+
+    // A group added higher up: the nearest group still leads, and the outer one sorts it.
+    auto* outer = eng::GameObject::Create("outer");
+    holder->transform()->SetParent(outer->transform(), false);
+    auto* outerGroup = outer->AddComponent<eng::SortingGroup>();
+    outerGroup->SetSortingLayerName("Enemy");
+    outerGroup->sortingOrder = -5;
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"moved", "low", "high"}));
+
+    eng::Destroy(outerGroup);
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"low", "high", "moved"}));
+    group->SetEnabled(false);
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"low", "moved", "high"}));
+    Frames(1);
+    group->SetEnabled(true);
+    moved->transform()->SetParent(nullptr, false);
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"low", "moved", "high"}));
+
+    // Between two parents of the same depth, with no group created or destroyed meanwhile.
+    auto* front = eng::GameObject::Create("front");
+    auto* frontGroup = front->AddComponent<eng::SortingGroup>();
+    frontGroup->SetSortingLayerName("Enemy");
+    frontGroup->sortingOrder = 30;
+    auto* back = eng::GameObject::Create("back");
+    moved->transform()->SetParent(back->transform(), false);
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"low", "moved", "high"}));
+    moved->transform()->SetParent(front->transform(), false);
+    EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"low", "high", "moved"}));
 }
 
 TEST_F(SortingTest, OverlayPassesRunAfterTheWorldInOrder) {
