@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderShowcase.h"
+#include "OptionChecks.h"
 #include "bot/BotDriver.h"
 #include "core/GameManager.h"
 #include "engine/audio/AudioSystem.h"
@@ -30,8 +32,10 @@ int main(int argc, char** argv) {
     std::string screenshot;
     bool showcase = false;
     app.add_flag("--headless", headless, "Run without a window or audio device, on a fixed 1/60 s frame");
-    app.add_option("--frames", frames, "Stop after this many frames (0: run until quit)");
-    app.add_option("--seed", seed, "Seed for the random generator (default: fixed)");
+    app.failure_message(cli::FailureMessage);
+    app.add_option("--frames", frames, "Stop after this many frames (0: run until quit)")->check(cli::Count());
+    app.add_option("--seed", seed, "Seed for the random generator (default: fixed)")
+        ->check(cli::WholeWithin(0, std::numeric_limits<int64_t>::max()));
     app.add_option("--assets", assets, "Folder holding the game's assets");
     app.add_option("--screenshot", screenshot,
                    "Render offscreen-capable frames and write the last one to this PNG (with --frames, default 30)");
@@ -44,12 +48,12 @@ int main(int argc, char** argv) {
                                   "Let the run driver play: it types the word of the live target nearest the player at "
                                   "this many characters per minute, taps a random usable card on the choice screens and "
                                   "stops at the result screen")
-                       ->check(CLI::PositiveNumber);
+                       ->check(cli::Above(0));
     app.add_option("--bot-miss", botMiss, "Chance (0..1) that a driver keystroke is a wrong letter")
-        ->check(CLI::Range(0.0, 1.0))
+        ->check(cli::Within(0.0, 1.0))
         ->needs(cpmOpt);
     app.add_option("--game-minutes", gameMinutes, "Length of a run in minutes (default: the scene's value)")
-        ->check(CLI::PositiveNumber);
+        ->check(cli::WholeWithin(1, std::numeric_limits<int32_t>::max()));
     app.add_option("--report", report,
                    "With --bot-cpm: write a one-line JSON report at exit to this file ('-' for standard output): "
                    "outcome, frames, sim_seconds, wall_seconds, result, level, kills, weapons, spawned_by_kind, "
