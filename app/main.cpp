@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderShowcase.h"
 #include "OptionChecks.h"
+#include "StartupChecks.h"
 #include "bot/BotDriver.h"
 #include "core/GameManager.h"
 #include "engine/audio/AudioSystem.h"
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
 
     // Headless runs keep the game's chatter (per-hit debug lines) off the console.
     if (headless && !verbose) eng::logging::SetConsoleLevel(eng::LogLevel::Warning);
-    if (!assets.empty()) eng::Resources::SetRoot(assets);
+    if (!app::UseAssetsFolder(assets)) return 1;
     if (seed >= 0) eng::Random::InitState(static_cast<uint64_t>(seed));
     if (!screenshot.empty() && headless) {
         std::fprintf(stderr, "--screenshot needs rendering; drop --headless\n");
@@ -73,6 +74,10 @@ int main(int argc, char** argv) {
     }
     if (!screenshot.empty() && frames == 0) frames = 30;
 
+    // Every object goes before main returns, while the engine systems it leaves still stand.
+    struct Teardown {
+        ~Teardown() { eng::Engine::Shutdown(); }
+    } teardown;
     eng::SdlBackend* window = nullptr;
     if (headless) {
         eng::Engine::SetBackend(std::make_unique<eng::HeadlessBackend>());
@@ -88,10 +93,13 @@ int main(int argc, char** argv) {
             eng::Engine::SetBackend(std::move(sdl));
         }
     }
+    if (!window) eng::Engine::QuitOnSignals();
+    if (!app::CheckFonts()) return 1;
     game::RegisterGameScenes();
     eng::RenderShowcase::Register();
     if (window) eng::AudioSystem::UseMixer(true);
     eng::SceneManager::LoadSceneImmediate(showcase ? eng::RenderShowcase::kSceneName : "GameMain");
+    if (!app::CheckSceneBuilt()) return 1;
     if (gameMinutes > 0 && game::GameManager::Existing()) game::GameManager::Instance()->gameTime = gameMinutes;
 
     if (botCpm > 0) {
@@ -124,6 +132,7 @@ int main(int argc, char** argv) {
     } else {
         eng::Engine::Run(frames);
     }
+    if (!app::CheckSceneBuilt()) return 1;
     if (!screenshot.empty()) {
         if (!window || !window->SaveScreenshot(screenshot)) {
             std::fprintf(stderr, "Could not write the screenshot %s\n", screenshot.c_str());

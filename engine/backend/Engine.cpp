@@ -1,5 +1,8 @@
 #include "engine/backend/Engine.h"
 
+#include <csignal>
+
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -10,7 +13,8 @@
 namespace eng {
 namespace {
 std::unique_ptr<Backend>& B() {
-    static std::unique_ptr<Backend> b;
+    // Never destroyed: the backend closes in Shutdown, before SDL and the world are gone.
+    static auto& b = *new std::unique_ptr<Backend>();
     return b;
 }
 bool& QuitFlag() {
@@ -21,6 +25,8 @@ bool& Hooked() {
     static bool h = false;
     return h;
 }
+volatile std::sig_atomic_t g_quitSignal = 0;
+extern "C" void OnQuitSignal(int) { g_quitSignal = 1; }
 }  // namespace
 
 void Engine::SetBackend(std::unique_ptr<Backend> backend) {
@@ -44,8 +50,12 @@ Backend* Engine::backend() {
 
 bool Engine::Step() {
     Backend* b = backend();
+    const int loads = SceneManager::LoadCount();
     World::Get().RunFrame(b->NextFrameDelta());
     b->Present();
+    // An empty world after a failed build is no game to go on with.
+    if (SceneManager::LoadCount() != loads && SceneManager::LastLoadFailed()) QuitFlag() = true;
+    if (g_quitSignal) QuitFlag() = true;
     return !QuitFlag();
 }
 
@@ -60,7 +70,23 @@ uint64_t Engine::Run(uint64_t maxFrames, const std::function<bool()>& keepGoing)
 }
 
 void Engine::Quit() { QuitFlag() = true; }
+
+void Engine::QuitOnSignals() {
+    struct sigaction sa {};
+    sa.sa_handler = OnQuitSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+}
 bool Engine::quitRequested() { return QuitFlag(); }
+
+void Engine::Shutdown() {
+    World& w = World::Get();
+    w.BroadcastApplicationQuit();
+    w.Reset();
+    AudioSystem::UseMixer(false);
+    B().reset();
+}
 
 void Engine::ResetAll() {
     World::Get().Reset();

@@ -14,15 +14,23 @@ public:
     // Installs the backend that feeds input and presents frames (replacing any earlier one).
     static void SetBackend(std::unique_ptr<Backend> backend);
     static Backend* backend();
-    // Runs one frame; false once the backend reports quit or Quit() was called.
+    // Runs one frame; false once the backend reports quit, Quit() was called, a quit signal came
+    // in or a scene failed to build during the frame.
     static bool Step();
     // Runs frames until quit, or `maxFrames` frames when it is positive.
     static uint64_t Run(uint64_t maxFrames = 0, const std::function<bool()>& keepGoing = {});
     // Asks the loop to stop after the current frame.
     static void Quit();
     static bool quitRequested();
+    // Makes SIGINT and SIGTERM stop the loop after the current frame instead of killing the
+    // process (headless runs; SDL turns them into a quit event in a window).
+    static void QuitOnSignals();
     // Clears the world, time, input, log capture, scenes' pending load (tests and fresh runs).
     static void ResetAll();
+    // Ends the process's use of the engine before main returns: tells every component the
+    // application quits, destroys every object while the systems they leave still stand, then
+    // closes the sound device and the backend (the window and SDL).
+    static void Shutdown();
 };
 
 }  // namespace eng

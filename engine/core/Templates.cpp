@@ -6,7 +6,7 @@
 namespace eng {
 
 std::map<std::string, Templates::Entry>& Templates::Map() {
-    static std::map<std::string, Entry> m;
+    static auto& m = *new std::map<std::string, Entry>();  // never destroyed, like every engine registry
     return m;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -31,6 +32,7 @@ bool InitTtf() {
 }
 
 std::string FindFontFile(bool bold) {
+    if (const char* chosen = std::getenv("KEYSTORM_FONT"); chosen && *chosen) return chosen;
     std::string found;
     if (FcInit()) {
         FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(bold ? "DejaVu Sans:bold" : "DejaVu Sans"));
@@ -113,6 +115,18 @@ Font* Font::Default(bool bold) {
 }
 
 bool Font::valid() const { return !path_.empty() && TTF_WasInit(); }
+
+std::string Font::DefaultProblem() {
+    for (bool bold : {false, true}) {
+        Font* f = Default(bold);
+        if (f->path().empty())
+            return std::string("no font file found for \"") + (bold ? "DejaVu Sans:bold" : "DejaVu Sans") +
+                   "\" (install fonts-dejavu-core or name a TrueType file in KEYSTORM_FONT)";
+        if (!TTF_WasInit()) return "SDL_ttf could not start";
+        if (!f->FaceFor(kBuckets[0])->ttf) return "the font file " + f->path() + " cannot be opened";
+    }
+    return {};
+}
 
 int Font::RasterSize(float pixelSize) {
     if (!(pixelSize > 0)) return 6;

@@ -1,4 +1,5 @@
-// Text measurement and glyph caching on SDL_ttf, with DejaVu Sans found through fontconfig.
+// Text measurement and glyph caching on SDL_ttf, with DejaVu Sans found through fontconfig
+// (or the file named by $KEYSTORM_FONT, for every text).
 //
 // Works headless (SDL_ttf needs no window): layout and preferred widths are the same with and
 // without a renderer. Glyphs are rasterised once per (font size, code point) into an atlas
@@ -48,6 +49,9 @@ public:
     static Font* Default(bool bold = false);
     // Whether a font file was found and opened (false: text measures and draws as nothing).
     bool valid() const;
+    // Why the game's fonts (regular and bold) cannot draw text: no font file found, or one that
+    // cannot be opened. Empty when both can.
+    static std::string DefaultProblem();
     // The font file in use.
     const std::string& path() const { return path_; }
 

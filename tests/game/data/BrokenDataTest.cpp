@@ -93,7 +93,7 @@ const BrokenCase kCases[] = {
     {"damage a roll could turn into healing", {{"weapon_params", "gun", R"({"Damage": 2, "CriticalChance": 5, "CriticalDamage": 0, "CriticalMultiplier": 150})"}},
      "data/weapon_params/gun.json", "Damage", "at least 3"},
     {"float overflow", {{"weapon_params", "gun", R"({"Damage": 1e39, "CriticalChance": 5, "CriticalDamage": 0, "CriticalMultiplier": 150})"}},
-     "data/weapon_params/gun.json", "Damage", "got inf"},
+     "data/weapon_params/gun.json", "Damage", "within the range of a float"},
     {"critical chance over 100", {{"weapon_params", "gun", R"({"Damage": 10, "CriticalChance": 120, "CriticalDamage": 0, "CriticalMultiplier": 150})"}},
      "data/weapon_params/gun.json", "CriticalChance", "from 0 to 100"},
     {"not JSON", {{"weapon_params", "gun", "{"}}, "data/weapon_params/gun.json", "", "not valid JSON"},
