@@ -61,6 +61,8 @@ DebugConsole::DebugConsole() {
     // The engine's own input step must come first, so this one sees the frame's keys and touches.
     eng::Engine::backend();
     eng::World::Get().AddHook(eng::FramePhase::Input, this, [this] { Frame(); });
+    // The first scene's objects have all started by the end of its first frame.
+    eng::World::Get().AddHook(eng::FramePhase::EndOfFrame, this, [this] { RunAfterFirstLoad(); });
 }
 
 DebugConsole::~DebugConsole() {
@@ -100,7 +102,7 @@ void DebugConsole::AddOptionContainer(DebugOptionContainer* container) {
         Entry e;
         e.option = std::move(o);
         e.owner = container;
-        Refresh(e);
+        if (visible_) Refresh(e);
         entries_.push_back(std::move(e));
     }
     SortEntries();
@@ -210,12 +212,14 @@ void DebugConsole::WatchLongPress() {
     }
 }
 
+void DebugConsole::RunAfterFirstLoad() {
+    if (afterFirstLoad_.empty() || eng::SceneManager::LoadCount() == 0) return;
+    auto pending = std::move(afterFirstLoad_);
+    afterFirstLoad_.clear();
+    for (auto& fn : pending) fn();
+}
+
 void DebugConsole::Frame() {
-    if (!afterFirstLoad_.empty() && eng::SceneManager::LoadCount() > 0) {
-        auto pending = std::move(afterFirstLoad_);
-        afterFirstLoad_.clear();
-        for (auto& fn : pending) fn();
-    }
     if (eng::Input::GetKeyDown(eng::KeyCode::F1)) TogglePanel();
     WatchLongPress();
     if (visible_ && eng::Time::unscaledTimeAsDouble() - lastRefresh_ >= kRefreshSeconds) RefreshAll();

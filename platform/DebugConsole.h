@@ -5,9 +5,10 @@
 // Headless the service works the same without drawing: tests open and close the panel and read,
 // write and press every option through the calls the panel itself uses.
 //
-// Shown values are what the panel displays: they are read when the panel opens, after the console
-// writes an option, when a container raises its property-changed notice for the option, and every
-// half second of real time while the panel is visible.
+// Shown values are what the panel displays: they are read when the panel opens (or an option is
+// listed while it is open), after the console writes an option, when a container raises its
+// property-changed notice for the option, and every half second of real time while the panel is
+// visible.
 #pragma once
 
 #include <functional>
@@ -55,7 +56,7 @@ public:
     // Whether the panel is drawn somewhere (false headless).
     bool Drawing() const { return view_ != nullptr; }
 
-    // Runs `fn` once, at the start of the first frame after the first scene has loaded.
+    // Runs `fn` once, at the end of the first frame played in the first loaded scene.
     void AfterFirstSceneLoad(std::function<void()> fn);
 
     // Lists a container's options (once per container) and follows its property-changed notice.
@@ -91,6 +92,7 @@ public:
 private:
     DebugConsole();
     void Frame();
+    void RunAfterFirstLoad();
     void WatchLongPress();
     void Refresh(Entry& e);
     Entry* FindMutable(const std::string& member);

@@ -113,14 +113,18 @@ TEST_F(DebugConsoleTest, RefusesReadOnlyValuesActionsUnknownMembersAndWrongKinds
 }
 
 TEST_F(DebugConsoleTest, PropertyChangedNoticeShowsTheNewValue) {
+    // Opening the panel reads everything.
+    options.level = 7;
+    console->ShowPanel();
+    EXPECT_EQ(std::get<int32_t>(*console->Shown("Level")), 7);
     options.name = "second";
     EXPECT_EQ(std::get<std::string>(*console->Shown("Name")), "first");
     options.PropertyChanged.Invoke("Name");
     EXPECT_EQ(std::get<std::string>(*console->Shown("Name")), "second");
-    // Opening the panel reads everything again.
-    options.level = 7;
-    console->ShowPanel();
-    EXPECT_EQ(std::get<int32_t>(*console->Shown("Level")), 7);
+    // While it stays open, values are read again every half second.
+    options.level = 8;
+    Frames(static_cast<int>(DebugConsole::kRefreshSeconds * 60) + 1);
+    EXPECT_EQ(std::get<int32_t>(*console->Shown("Level")), 8);
 }
 
 TEST_F(DebugConsoleTest, RemovedContainerIsNoLongerListedOrFollowed) {
