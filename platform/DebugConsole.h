@@ -55,6 +55,8 @@ public:
     void AttachWindow(eng::SdlBackend& window);
     // Whether the panel is drawn somewhere (false headless).
     bool Drawing() const { return view_ != nullptr; }
+    // The window drawing, or null headless.
+    const DebugConsoleView* View() const { return view_.get(); }
 
     // Runs `fn` once, at the end of the first frame played in the first loaded scene.
     void AfterFirstSceneLoad(std::function<void()> fn);

@@ -137,6 +137,14 @@ void DebugConsoleView::Frame() {
     EnsureFont();
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    if (pointerSeen_) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = {pointerX_, pointerY_};
+        io.MouseDown[0] = pointerHeld_ || pointerPressed_;
+        pointerPressed_ = false;
+    }
+    items_.clear();
+    panel_.reset();
     ImGui::NewFrame();
     if (console_.IsPanelVisible()) BuildPanel();
     ImGui::Render();
@@ -149,8 +157,24 @@ void DebugConsoleView::Draw() {
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }
 
+std::optional<DebugConsoleView::Box> DebugConsoleView::ItemBox(const std::string& member) const {
+    auto it = items_.find(member);
+    if (it == items_.end()) return std::nullopt;
+    return it->second;
+}
+
 bool DebugConsoleView::HandleEvent(const SDL_Event& e) {
     ImGui_ImplSDL2_ProcessEvent(&e);
+    // Touches arrive as mouse events too (SDL makes them), so one pointer serves both.
+    if (e.type == SDL_MOUSEMOTION) {
+        pointerSeen_ = true;
+        pointerX_ = static_cast<float>(e.motion.x), pointerY_ = static_cast<float>(e.motion.y);
+    } else if ((e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) && e.button.button == SDL_BUTTON_LEFT) {
+        pointerSeen_ = true;
+        pointerX_ = static_cast<float>(e.button.x), pointerY_ = static_cast<float>(e.button.y);
+        pointerHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
+        pointerPressed_ = pointerPressed_ || pointerHeld_;
+    }
     if (!console_.IsPanelVisible()) return false;
     const ImGuiIO& io = ImGui::GetIO();
     switch (e.type) {
@@ -185,6 +209,8 @@ void DebugConsoleView::BuildPanel() {
     const ImGuiWindowFlags flags =
         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
     if (ImGui::Begin("Debug Console", &open, flags)) {
+        ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+        panel_ = Box{pos.x, pos.y, pos.x + size.x, pos.y + size.y};
         if (ImGui::BeginTabBar("tabs")) {
             if (ImGui::BeginTabItem("Options")) {
                 const auto& entries = console_.Entries();
@@ -226,6 +252,8 @@ void DebugConsoleView::BuildPanel() {
                         ImGui::SameLine();
                         ImGui::TextUnformatted(ShownText(shown).c_str());
                     }
+                    ImVec2 lo = ImGui::GetItemRectMin(), hi = ImGui::GetItemRectMax();
+                    items_[member] = Box{lo.x, lo.y, hi.x, hi.y};
                     ImGui::PopID();
                 }
                 ImGui::EndTabItem();

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 union SDL_Event;
 
@@ -32,6 +34,17 @@ public:
     // The Japanese-capable font file found through fontconfig ("" when none).
     static std::string FindJapaneseFont();
 
+    // A rectangle in window points: left, top, right, bottom.
+    struct Box {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        float CentreX() const { return (left + right) * 0.5f; }
+        float CentreY() const { return (top + bottom) * 0.5f; }
+    };
+    // Where the last built frame drew an option's widget (tests press it); empty when not drawn.
+    std::optional<Box> ItemBox(const std::string& member) const;
+    // Where the last built frame drew the panel; empty when hidden.
+    std::optional<Box> PanelBox() const { return panel_; }
+
 private:
     DebugConsoleView(eng::SdlBackend& window, DebugConsole& console);
     bool HandleEvent(const SDL_Event& e);
@@ -42,6 +55,13 @@ private:
     eng::SdlBackend& window_;
     DebugConsole& console_;
     bool hasFrame_ = false;
+    // The pointer as the window's events left it (window points), so a press shorter than a
+    // frame still counts and pushed events work like real ones.
+    bool pointerSeen_ = false;
+    float pointerX_ = 0, pointerY_ = 0;
+    bool pointerHeld_ = false, pointerPressed_ = false;
+    std::unordered_map<std::string, Box> items_;
+    std::optional<Box> panel_;
     std::string fontText_;  // every label the font atlas was built for
     float fontPixels_ = 0;
 };
