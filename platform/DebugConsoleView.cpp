@@ -11,6 +11,7 @@
 
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "platform/DebugConsole.h"
 
 namespace platform {
@@ -149,6 +150,19 @@ void DebugConsoleView::Frame() {
     if (console_.IsPanelVisible()) BuildPanel();
     ImGui::Render();
     hasFrame_ = true;
+    // A number typed into a field needs SDL's text input, which the game's keyboard (closed while
+    // the panel is open) would otherwise leave off; only input started here is stopped here.
+    bool wantText = ImGui::GetIO().WantTextInput;
+    if (wantText && !SDL_IsTextInputActive()) {
+        SDL_StartTextInput();
+        startedTextInput_ = true;
+    } else if (!wantText && startedTextInput_) {
+        // The game's keyboard may have opened meanwhile and now relies on the same text input.
+        auto keyboard = eng::TouchScreenKeyboard::Current();
+        bool gameWantsText = keyboard && keyboard->active() && keyboard->status() == eng::TouchScreenKeyboard::Status::Visible;
+        if (!gameWantsText) SDL_StopTextInput();
+        startedTextInput_ = false;
+    }
 }
 
 void DebugConsoleView::Draw() {

@@ -55,6 +55,7 @@ private:
     eng::SdlBackend& window_;
     DebugConsole& console_;
     bool hasFrame_ = false;
+    bool startedTextInput_ = false;
     // The pointer as the window's events left it (window points), so a press shorter than a
     // frame still counts and pushed events work like real ones.
     bool pointerSeen_ = false;

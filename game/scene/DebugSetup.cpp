@@ -24,7 +24,10 @@ constexpr const char* kBackgroundObject = "Ground";
 
 std::vector<DebugManager::NamedObjectSet> ReadObjectSets(const nlohmann::json& list) {
     std::vector<DebugManager::NamedObjectSet> sets;
-    if (!list.is_array()) return sets;
+    if (!list.is_array()) {
+        eng::LogError("scenes/GameMain.json: debug.objectSets must be a list; there are no object sets");
+        return sets;
+    }
     for (size_t i = 0; i < list.size(); ++i) {
         const auto& s = list[i];
         if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) {
@@ -72,15 +75,34 @@ void FillWeaponLists(WeaponDebugManager& m) {
     for (auto& [type, name] : levelup) m.levelupWeapons.push_back(std::move(name));
 }
 
-void BuildAutoInputArea(const nlohmann::json& v) {
+// The automatic typer's trigger area: centre, size and interval from the scene values.
+struct AutoInputValues {
+    std::vector<float> position{0, 0};
+    std::vector<float> size{10.8f, 19.2f};
+    float inputInterval = 0.2f;
+};
+
+AutoInputValues ReadAutoInput(const nlohmann::json& v) {
+    AutoInputValues out;
+    try {
+        out.position = v.value("position", out.position);
+        out.size = v.value("size", out.size);
+        out.inputInterval = std::max(0.0f, v.value("inputInterval", out.inputInterval));
+    } catch (const nlohmann::json::exception& e) {
+        eng::LogError("scenes/GameMain.json: debug.autoInput is not readable ({}); the typer's area uses its defaults", e.what());
+        return AutoInputValues{};
+    }
+    return out;
+}
+
+void BuildAutoInputArea(const AutoInputValues& v) {
     auto* go = eng::GameObject::Create("AutoWordInputManager");
     auto* typer = go->AddComponent<AutoWordInputManager>();
-    typer->InputInterval = std::max(0.0f, v.value("inputInterval", typer->InputInterval));
-    auto pos = v.value("position", std::vector<float>{0, 0});
-    auto size = v.value("size", std::vector<float>{10.8f, 19.2f});
-    if (pos.size() >= 2) go->transform()->SetPosition({pos[0], pos[1], 0});
+    if (go->IsDestroyed()) return;  // a typer kept from an earlier scene stays the one
+    typer->InputInterval = v.inputInterval;
+    if (v.position.size() >= 2) go->transform()->SetPosition({v.position[0], v.position[1], 0});
     auto* area = go->AddComponent<eng::BoxCollider2D>();
-    if (size.size() >= 2) area->size = {std::max(0.0f, size[0]), std::max(0.0f, size[1])};
+    if (v.size.size() >= 2) area->size = {std::max(0.0f, v.size[0]), std::max(0.0f, v.size[1])};
 }
 
 }  // namespace
@@ -97,12 +119,7 @@ void BuildDebugTools(const nlohmann::json& values, eng::Camera* camera) {
     cameraControl->targetCamera = camera;
     cameraControl->background = eng::World::Get().Find(kBackgroundObject);
 
-    try {
-        BuildAutoInputArea(v.value("autoInput", nlohmann::json::object()));
-    } catch (const nlohmann::json::exception& e) {
-        eng::LogError("scenes/GameMain.json: debug.autoInput is not readable ({}); the typer's area uses its defaults", e.what());
-        BuildAutoInputArea(nlohmann::json::object());
-    }
+    BuildAutoInputArea(ReadAutoInput(v.value("autoInput", nlohmann::json::object())));
 }
 
 }  // namespace game
