@@ -21,6 +21,8 @@
 #include "StartupChecks.h"
 #include "bot/BotDriver.h"
 #include "core/GameManager.h"
+#include "Debug/DebugOptions.h"
+#include "platform/DebugConsole.h"
 #include "engine/audio/AudioSystem.h"
 #include "scene/GameScenes.h"
 
@@ -60,6 +62,9 @@ int main(int argc, char** argv) {
                    "outcome, frames, sim_seconds, wall_seconds, result, level, kills, weapons, spawned_by_kind, "
                    "peak_enemies, peak_effects, mean_frame_ms, worst_frame_ms")
         ->needs(cpmOpt);
+    bool debugConsole = false;
+    app.add_flag("--debug-console", debugConsole,
+                 "Open the debug console at start (F1 or a one-second press on the top-left corner toggles it)");
     bool verbose = false;
     app.add_flag("--verbose", verbose, "Headless: print the game's debug lines as well");
     CLI11_PARSE(app, argc, argv);
@@ -95,6 +100,10 @@ int main(int argc, char** argv) {
     }
     if (!window) eng::Engine::QuitOnSignals();
     if (!app::CheckFonts()) return 1;
+    platform::DebugConsole::Create();  // drawn only in a window; a service headless
+    if (window) platform::DebugConsole::Get()->AttachWindow(*window);
+    if (debugConsole) platform::DebugConsole::Get()->ShowPanel();
+    game::DebugOptions::Install();
     game::RegisterGameScenes();
     eng::RenderShowcase::Register();
     if (window) eng::AudioSystem::UseMixer(true);

@@ -372,6 +372,7 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
     SDL_SetRenderDrawColor(renderer_, ToByte(cc.r), ToByte(cc.g), ToByte(cc.b), 255);
     SDL_RenderClear(renderer_);
     Execute(DrawList::Frame());
+    if (overlay_) overlay_();
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);

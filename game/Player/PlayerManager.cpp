@@ -176,7 +176,7 @@ WeaponBase* PlayerManager::FindWeapon(WeaponType type) const {
     return nullptr;
 }
 
-void PlayerManager::AddWeapon(WeaponBase* /*weapon*/) {}
+void PlayerManager::AddWeapon(const std::string& /*weaponTemplate*/) {}
 
 void PlayerManager::ResetWeapon() {}
 

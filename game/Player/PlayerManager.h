@@ -102,7 +102,7 @@ public:
     // Icon of the owned weapon of a type; empty when the type is not owned.
     std::string GetWeaponIcon(WeaponType type) const;
     // The debug weapon manager's add and reset requests; they do nothing.
-    void AddWeapon(WeaponBase* weapon);
+    void AddWeapon(const std::string& weaponTemplate);
     void ResetWeapon();
 
     // ---- properties -------------------------------------------------------------------------

@@ -29,6 +29,7 @@
 #include "scene/EnemyKindTemplates.h"
 #include "scene/EnemyTemplates.h"
 #include "scene/CometTemplates.h"
+#include "scene/DebugSetup.h"
 #include "scene/EventScreens.h"
 #include "scene/EvolutionScreen.h"
 #include "scene/FamiliarTemplates.h"
@@ -246,7 +247,7 @@ void BuildGameMainScene() {
     cameraAnimator->AddEvent("Intro", 1.0f, [start] {
         if (start) start->StartZoomout();
     });
-    (void)camera;
+    BuildDebugTools(raw.value("debug", nlohmann::json::object()), camera);
 }
 
 }  // namespace game
