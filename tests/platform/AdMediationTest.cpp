@@ -184,3 +184,16 @@ TEST_F(AdMediationTest, TappingTheShownBannerIsAClick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdMediationTest, AShowAskedBeforeCreationTakesEffectWhenTheBannerIsCreated) {
+    Initialise();
+    platform::AdMediation::ShowBanner("ban");
+    EXPECT_FALSE(platform::AdMediation::bannerVisible("ban"));
+    platform::AdMediation::CreateBanner("ban", platform::BannerPosition::BottomCenter);
+    EXPECT_TRUE(platform::AdMediation::bannerVisible("ban"));
+    EXPECT_TRUE(platform::AdOverlayView::Existing()->bannerObject()->activeInHierarchy());
+}
+
+}  // namespace
