@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     app.add_option("--report", report,
                    "With --bot-cpm: write a one-line JSON report at exit to this file ('-' for standard output): "
                    "outcome, frames, sim_seconds, wall_seconds, result, level, kills, weapons, spawned_by_kind, "
-                   "peak_enemies, peak_effects, mean_frame_ms, worst_frame_ms")
+                   "peak_enemies, peak_effects, mean_frame_ms, first_frame_ms, worst_frame_ms (every frame after the first)")
         ->needs(cpmOpt);
     bool debugConsole = false;
     app.add_flag("--debug-console", debugConsole,

@@ -173,7 +173,11 @@ void BotDriver::Observe() {
 void BotDriver::AfterFrame(double frameSeconds) {
     ++frames_;
     totalFrameSeconds_ += frameSeconds;
-    worstFrameSeconds_ = std::max(worstFrameSeconds_, frameSeconds);
+    // The scene's first frame starts everything the scene built; it is reported on its own.
+    if (frames_ == 1)
+        firstFrameSeconds_ = frameSeconds;
+    else
+        worstFrameSeconds_ = std::max(worstFrameSeconds_, frameSeconds);
     Observe();
     if (finished_) return;
     std::string outcome = Outcome();
@@ -216,6 +220,7 @@ nlohmann::json BotDriver::Report(double wallSeconds) const {
     j["peak_effects"] = peakEffects_;
     j["keystrokes"] = keystrokes_;
     j["mean_frame_ms"] = frames_ ? totalFrameSeconds_ * 1000.0 / static_cast<double>(frames_) : 0.0;
+    j["first_frame_ms"] = firstFrameSeconds_ * 1000.0;
     j["worst_frame_ms"] = worstFrameSeconds_ * 1000.0;
     return j;
 }

@@ -33,7 +33,8 @@ public:
 
     // Queues this frame's input (a keystroke, a tap) before the frame runs.
     void BeforeFrame();
-    // Takes the frame's measurements; `frameSeconds` is the wall time the frame took.
+    // Takes the frame's measurements; `frameSeconds` is the wall time the frame took. The first
+    // frame is reported as first_frame_ms and left out of worst_frame_ms.
     void AfterFrame(double frameSeconds);
     // True once the run has ended and the result screen can be left.
     bool Finished() const { return finished_; }
@@ -67,7 +68,8 @@ private:
     size_t peakEnemies_ = 0;
     size_t peakEffects_ = 0;
     double totalFrameSeconds_ = 0;
-    double worstFrameSeconds_ = 0;
+    double firstFrameSeconds_ = 0;  // the scene's first frame
+    double worstFrameSeconds_ = 0;  // every later frame
     nlohmann::json lastResult_ = nlohmann::json::object();
 };
 

@@ -225,23 +225,29 @@ bool SdlBackend::PumpEvents() {
 
 double SdlBackend::NextFrameDelta() {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    if (firstFrame_) {
-        firstFrame_ = false;
-        lastCounter_ = SDL_GetPerformanceCounter();
-        int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
-        return 1.0 / fps;
-    }
     int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
     double period = 1.0 / fps;
-    uint64_t target = lastCounter_ + static_cast<uint64_t>(period * freq);
-    uint64_t now = SDL_GetPerformanceCounter();
-    if (now < target) {
-        // Sleep most of the wait, then spin the last stretch: SDL_Delay can overshoot by a ms or two.
-        double remainMs = static_cast<double>(target - now) * 1000.0 / freq;
-        if (remainMs > 2.0) SDL_Delay(static_cast<Uint32>(remainMs - 2.0));
-        while ((now = SDL_GetPerformanceCounter()) < target) {
-        }
+    if (firstFrame_) {
+        firstFrame_ = false;
+        lastCounter_ = dueCounter_ = SDL_GetPerformanceCounter();
+        return period;
     }
+    // Frames fall due on a fixed schedule; the pacer sleeps in whole milliseconds until about
+    // 1 ms before the next one is due and then lets it start. It never spins on the clock: a
+    // frame that starts up to a millisecond early costs nothing, because the next one is due a
+    // period after this one's due time, not after the moment the sleep ended.
+    const auto periodTicks = static_cast<uint64_t>(period * freq);
+    const auto leadTicks = static_cast<uint64_t>(freq / 1000.0);
+    uint64_t due = dueCounter_ + periodTicks;
+    uint64_t now = SDL_GetPerformanceCounter();
+    while (now + leadTicks < due) {
+        auto ms = static_cast<Uint32>(static_cast<double>(due - leadTicks - now) * 1000.0 / freq);
+        if (ms == 0) break;
+        SDL_Delay(ms);
+        now = SDL_GetPerformanceCounter();
+    }
+    // After a stall of more than a frame the schedule starts again from now (no catch-up burst).
+    dueCounter_ = (now > due + periodTicks) ? now : due;
     double delta = static_cast<double>(now - lastCounter_) / freq;
     lastCounter_ = now;
     return std::min(delta, kMaxFrameSeconds);

@@ -86,6 +86,7 @@ private:
     bool software_ = false;
     bool initedSdl_ = false;
     uint64_t lastCounter_ = 0;
+    uint64_t dueCounter_ = 0;  // when the last frame was due (the pacer's schedule)
     bool firstFrame_ = true;
     std::function<void()> overlay_;
     std::function<bool(const SDL_Event&)> eventHook_;

@@ -8,18 +8,21 @@ GameObject* GameObject::Create(const std::string& name) { return World::Get().Ne
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent_)
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* p = transform_->parent_;
+    bool now = activeSelf_ && (!p || p->gameObject()->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (Transform* ch : transform_->children_) ch->gameObject()->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool on) {
     if (activeSelf_ == on || IsDestroyed()) return;
-    bool was = activeInHierarchy();
+    bool was = activeInHierarchy_;
     activeSelf_ = on;
-    bool now = activeInHierarchy();
-    if (was != now) World::Get().OnHierarchyActiveChanged(this, now);
+    RefreshActiveInHierarchy();
+    // The whole subtree reads its new state before the first OnEnable or OnDisable runs.
+    if (was != activeInHierarchy_) World::Get().OnHierarchyActiveChanged(this, activeInHierarchy_);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) { World::Get().Attach(this, std::move(c)); }

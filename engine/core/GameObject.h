@@ -28,8 +28,9 @@ public:
 
     Transform* transform() const { return transform_; }
     bool activeSelf() const { return activeSelf_; }
-    // Active itself and every parent active.
-    bool activeInHierarchy() const;
+    // Active itself and every parent active (kept up to date as objects activate, deactivate
+    // and move between parents, so reading it costs nothing).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Activates or deactivates; deactivation stops every routine of its components and children.
     void SetActive(bool on);
     bool CompareTag(const std::string& t) const { return tag == t; }
@@ -86,8 +87,11 @@ public:
 
 private:
     friend class World;
+    friend class Transform;
     GameObject() = default;
     void Attach(std::unique_ptr<Component> c);
+    // Works out activeInHierarchy again from the parent and passes a change on to the children.
+    void RefreshActiveInHierarchy();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -98,6 +102,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Transform* transform_ = nullptr;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool survivesLoad_ = false;
     uint64_t seq_ = 0;
 };

@@ -7,10 +7,18 @@
 
 namespace eng {
 
-Mat4 Transform::localToWorldMatrix() const {
-    Mat4 m = Mat4::TRS(localPosition_, localRotation_, localScale_);
-    for (const Transform* p = parent_; p; p = p->parent_) m = Mat4::TRS(p->localPosition_, p->localRotation_, p->localScale_) * m;
-    return m;
+const Mat4& Transform::localToWorldMatrix() const {
+    if (worldDirty_) {
+        world_ = Mat4::TRS(localPosition_, localRotation_, localScale_);
+        if (parent_) world_ = parent_->localToWorldMatrix() * world_;
+        worldDirty_ = false;
+    }
+    return world_;
+}
+
+void Transform::MarkWorldDirty() {
+    worldDirty_ = true;
+    for (Transform* c : children_) c->Moved();
 }
 
 Vec3 Transform::position() const {
@@ -19,11 +27,8 @@ Vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vec3 p) {
-    if (!parent_) {
-        localPosition_ = p;
-        return;
-    }
-    localPosition_ = parent_->localToWorldMatrix().InverseAffine().MultiplyPoint(p);
+    localPosition_ = parent_ ? parent_->localToWorldMatrix().InverseAffine().MultiplyPoint(p) : p;
+    Moved();
 }
 
 Quat Transform::rotation() const {
@@ -33,11 +38,8 @@ Quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quat q) {
-    if (!parent_) {
-        localRotation_ = q.Normalized();
-        return;
-    }
-    localRotation_ = (parent_->rotation().Inverse() * q).Normalized();
+    localRotation_ = parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q.Normalized();
+    Moved();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -59,12 +61,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    Moved();
+    go->RefreshActiveInHierarchy();
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
         localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+        Moved();
     }
     bool nowActive = go->activeInHierarchy();
     if (wasActive != nowActive) World::Get().OnHierarchyActiveChanged(go, nowActive);

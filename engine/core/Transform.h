@@ -15,14 +15,26 @@ public:
     ~Transform() override = default;
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q.Normalized();
+        Moved();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Moved();
+    }
     // Local Euler angles in degrees, each read back in [0, 360).
     Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 e) { localRotation_ = Quat::Euler(e.x, e.y, e.z); }
+    void SetLocalEulerAngles(Vec3 e) {
+        localRotation_ = Quat::Euler(e.x, e.y, e.z);
+        Moved();
+    }
 
     // World position of the object's origin.
     Vec3 position() const;
@@ -35,8 +47,9 @@ public:
     // Approximate world scale (product of the chain's scales).
     Vec3 lossyScale() const;
 
-    // Local-to-world matrix composed up the parent chain.
-    Mat4 localToWorldMatrix() const;
+    // Local-to-world matrix composed up the parent chain; cached, and worked out again only
+    // after this transform or one of its parents moved or was re-parented.
+    const Mat4& localToWorldMatrix() const;
     Vec3 TransformPoint(Vec3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
     Vec3 InverseTransformPoint(Vec3 p) const { return localToWorldMatrix().InverseAffine().MultiplyPoint(p); }
     Vec3 TransformDirection(Vec3 d) const { return rotation().Rotate(d); }
@@ -68,6 +81,15 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    // Marks this transform's world matrix, and those of its children, out of date. A transform
+    // that is already out of date has children that are too, so the walk stops there.
+    void Moved() {
+        if (!worldDirty_) MarkWorldDirty();
+    }
+    void MarkWorldDirty();
+
+    mutable Mat4 world_;
+    mutable bool worldDirty_ = true;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};

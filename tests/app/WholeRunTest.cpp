@@ -64,4 +64,16 @@ TEST_F(WholeRunTest, ATypistKillsEnemiesGainsLevelsAndSurvivesAShortRun) {
         EXPECT_TRUE(r.contains(key)) << key;
 }
 
+TEST_F(WholeRunTest, TheFirstFrameIsReportedApartFromTheWorstOfTheRest) {
+    bot::BotDriver driver(bot::BotOptions{});
+    for (double seconds : {0.030, 0.001, 0.004, 0.002}) {
+        driver.BeforeFrame();
+        eng::Engine::Step();
+        driver.AfterFrame(seconds);
+    }
+    auto r = driver.Report(0);
+    EXPECT_DOUBLE_EQ(r["first_frame_ms"].get<double>(), 30.0);
+    EXPECT_DOUBLE_EQ(r["worst_frame_ms"].get<double>(), 4.0);
+}
+
 }  // namespace

@@ -1,0 +1,31 @@
+// Frame cost of the real "GameMain" scene under load: N immortal enemies walking in with their
+// words and M mana bullets in flight with their triggers, headless on the fixed frame.
+#include <benchmark/benchmark.h>
+
+#include "support/FieldSetup.h"
+
+namespace {
+
+void BM_StressField(benchmark::State& state) {
+    bench::FieldOptions o;
+    o.enemies = static_cast<int>(state.range(0));
+    o.bullets = static_cast<int>(state.range(1));
+    o.bulletSpeed = 1.0f;  // slow enough to stay on screen for the whole measurement
+    o.immortalEnemies = true;
+    bench::BuildField(o, std::make_unique<eng::HeadlessBackend>());
+    for (auto _ : state) eng::Engine::Step();
+    state.counters["enemies"] = static_cast<double>(game::EnemyManager::Instance()->Enemies().size());
+    eng::Engine::ResetAll();
+}
+BENCHMARK(BM_StressField)
+    ->ArgNames({"enemies", "bullets"})
+    ->Args({100, 0})
+    ->Args({300, 1000})
+    ->Args({1000, 2000})
+    ->Args({2000, 4000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
+
+}  // namespace
+
+BENCHMARK_MAIN();

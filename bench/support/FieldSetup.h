@@ -1,0 +1,77 @@
+// Sets up the real "GameMain" scene headless with a crowded field, for the frame benchmarks:
+// enemies walking in slowly with their words and mana bullets in flight.
+#pragma once
+
+#include <cmath>
+#include <memory>
+
+#include "Enemy/EnemyBase.h"
+#include "Enemy/EnemyManager.h"
+#include "Player/PlayerManager.h"
+#include "Player/Weapon/MagicEffect/MagicEffectBullet.h"
+#include "Player/Weapon/WeaponBase.h"
+#include "engine/backend/Engine.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "scene/GameScenes.h"
+#include "scene/PlayerTemplates.h"
+#include "typing/InputWordControl.h"
+
+namespace bench {
+
+struct FieldOptions {
+    int enemies = 300;
+    int bullets = 1000;
+    float bulletSpeed = 5.0f;
+    bool immortalEnemies = false;  // hits never kill, so no level-up screen pauses the field
+};
+
+inline game::EnemyBase* AddFieldEnemy(int i, const FieldOptions& o) {
+    eng::GameObject* go = eng::Templates::Instantiate(i % 3 == 0 ? "EnemyCovert" : "EnemySoldier");
+    if (!go) return nullptr;
+    float a = static_cast<float>(i) * 2.399963f;  // golden-angle spiral keeps them spread out
+    float r = 6.0f + static_cast<float>(i % 40) * 0.2f;
+    go->transform()->SetPosition({std::cos(a) * r, std::sin(a) * r, 0});
+    auto* enemy = go->GetComponent<game::EnemyBase>();
+    enemy->speed = 600.0f;  // a slow walk: the field stays full for the whole measurement
+    if (o.immortalEnemies) enemy->SetInvincible(true);
+    enemy->WordControl()->Setup();
+    game::EnemyManager::Instance()->AddEnemy(enemy);
+    enemy->RegisterTypingTarget();
+    return enemy;
+}
+
+inline void AddFieldBullet(int i, game::WeaponBase* weapon, const FieldOptions& o) {
+    eng::GameObject* go = eng::Templates::Instantiate(game::kBulletTemplate);
+    if (!go) return;
+    auto* b = go->GetComponent<game::MagicEffectBullet>();
+    b->weapon = weapon;
+    float a = static_cast<float>(i) * 0.7f;
+    // Bullets start in the empty middle of the field and live for the whole benchmark.
+    eng::Vec3 origin{std::cos(a) * 2.0f, std::sin(a) * 2.0f - 3.0f, 0};
+    b->StartAttack(origin, origin + eng::Vec3{std::cos(a + 1.6f), std::sin(a + 1.6f), 0});
+    b->SetLifetime(-1);
+    b->SetSpeed(o.bulletSpeed);
+}
+
+// Fresh engine on a headless backend, the scene loaded and the field filled and started.
+inline void BuildField(const FieldOptions& o, std::unique_ptr<eng::HeadlessBackend> backend) {
+    eng::logging::SetConsoleLevel(eng::LogLevel::Error);
+    eng::Engine::ResetAll();
+    eng::Engine::SetBackend(std::move(backend));
+    eng::Random::InitState(7);
+    game::RegisterGameScenes();
+    eng::SceneManager::LoadSceneImmediate("GameMain");
+    eng::Engine::Step();
+    auto* player = game::PlayerManager::Instance();
+    game::WeaponBase* weapon = player->WeaponList().empty() ? nullptr : player->WeaponList().front().Get();
+    for (int i = 0; i < o.enemies; ++i) AddFieldEnemy(i, o);
+    for (int i = 0; i < o.bullets; ++i) AddFieldBullet(i, weapon, o);
+    for (int i = 0; i < 3; ++i) eng::Engine::Step();  // words drawn, everything started
+}
+
+}  // namespace bench
