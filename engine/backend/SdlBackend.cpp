@@ -272,8 +272,23 @@ SDL_Texture* SdlBackend::TextureFor(const Texture* tex) {
         // A fresh GPU copy needs everything, not only what changed since the last upload.
         if (g.version == 0 || d.w == 0) d = {0, 0, tex->width(), tex->height()};
         SDL_Rect r{d.x, d.y, d.w, d.h};
-        const uint8_t* src = tex->pixels().data() + (static_cast<size_t>(d.y) * static_cast<size_t>(tex->width()) + static_cast<size_t>(d.x)) * 4;
-        SDL_UpdateTexture(g.texture, &r, src, tex->width() * 4);
+        const size_t bpp = static_cast<size_t>(tex->bytesPerPixel());
+        const uint8_t* src = tex->pixels().data() + (static_cast<size_t>(d.y) * static_cast<size_t>(tex->width()) + static_cast<size_t>(d.x)) * bpp;
+        if (tex->format() == Texture::Format::Alpha) {
+            // The renderer has no alpha-only format: the changed block goes up as white with
+            // that alpha (only the block, so a new glyph costs its own size).
+            static std::vector<uint8_t> rgba;
+            rgba.resize(static_cast<size_t>(d.w) * static_cast<size_t>(d.h) * 4);
+            for (int y = 0; y < d.h; ++y)
+                for (int x = 0; x < d.w; ++x) {
+                    uint8_t* o = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(d.w) + static_cast<size_t>(x)) * 4];
+                    o[0] = o[1] = o[2] = 255;
+                    o[3] = src[static_cast<size_t>(y) * static_cast<size_t>(tex->width()) + static_cast<size_t>(x)];
+                }
+            SDL_UpdateTexture(g.texture, &r, rgba.data(), d.w * 4);
+        } else {
+            SDL_UpdateTexture(g.texture, &r, src, tex->width() * 4);
+        }
         g.version = tex->version();
     }
     return g.texture;
