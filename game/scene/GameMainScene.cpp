@@ -247,7 +247,7 @@ void BuildGameMainScene() {
     cameraAnimator->AddEvent("Intro", 1.0f, [start] {
         if (start) start->StartZoomout();
     });
-    BuildDebugTools(raw.value("debug", nlohmann::json::object()), camera);
+    BuildDebugTools(v.raw.value("debug", nlohmann::json::object()), camera);
 }
 
 }  // namespace game
