@@ -1,6 +1,8 @@
 // Whole runs of the real GameMain scene, played headless by the run driver.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "bot/BotDriver.h"
@@ -9,9 +11,20 @@
 #include "core/GameManager.h"
 #include "engine/core/SceneManager.h"
 #include "scene/GameScenes.h"
+#include "game/data/DataTestSupport.h"
 #include "support/EngineFixture.h"
 
 namespace {
+
+// Plays until the driver is done or the frame cap is reached; returns the report.
+nlohmann::json Play(bot::BotDriver& driver, uint64_t maxFrames) {
+    while (!driver.Finished() && driver.frames() < maxFrames) {
+        driver.BeforeFrame();
+        eng::Engine::Step();
+        driver.AfterFrame(0);
+    }
+    return driver.Report(0);
+}
 
 class WholeRunTest : public test::EngineFixture {
 protected:
@@ -20,16 +33,6 @@ protected:
         eng::logging::SetConsoleLevel(eng::LogLevel::Error);
         game::RegisterGameScenes();
         eng::SceneManager::LoadSceneImmediate("GameMain");
-    }
-
-    // Plays until the driver is done or the frame cap is reached; returns the report.
-    nlohmann::json Play(bot::BotDriver& driver, uint64_t maxFrames) {
-        while (!driver.Finished() && driver.frames() < maxFrames) {
-            driver.BeforeFrame();
-            eng::Engine::Step();
-            driver.AfterFrame(0);
-        }
-        return driver.Report(0);
     }
 };
 
@@ -62,6 +65,46 @@ TEST_F(WholeRunTest, ATypistKillsEnemiesGainsLevelsAndSurvivesAShortRun) {
     for (const char* key : {"frames", "sim_seconds", "wall_seconds", "weapons", "peak_enemies", "peak_effects",
                             "mean_frame_ms", "worst_frame_ms"})
         EXPECT_TRUE(r.contains(key)) << key;
+}
+
+// A copy of the game's assets in a temporary folder, broken in one way before the scene loads.
+class BrokenAssetsRunTest : public test::ScratchDataFixture {
+protected:
+    void SetUp() override {
+        ScratchDataFixture::SetUp();
+        eng::logging::SetConsoleLevel(eng::LogLevel::Error);
+        std::filesystem::copy(oldRoot, dir,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+    // A one-minute run by a quick typist: it must reach its end whatever the level-ups offer.
+    nlohmann::json PlayAShortRun() {
+        game::RegisterGameScenes();
+        eng::SceneManager::LoadSceneImmediate("GameMain");
+        game::GameManager::Instance()->gameTime = 1;
+        bot::BotOptions o;
+        o.charsPerMinute = 420;
+        bot::BotDriver driver(o);
+        return Play(driver, 60ull * 60 * 3);
+    }
+};
+
+TEST_F(BrokenAssetsRunTest, WithoutALootTableLevelUpsPassAndTheRunEnds) {
+    std::filesystem::remove(dir / "data" / "loot_tables" / "main.json");
+    auto r = PlayAShortRun();
+    EXPECT_EQ(r["outcome"], "gameclear") << r.dump();
+    EXPECT_GT(r["level"].get<int>(), 1) << r.dump();
+    EXPECT_EQ(r["weapons"].size(), 1u) << "no card, so no new weapon: " << r.dump();
+    EXPECT_TRUE(eng::logging::CapturedContains("no card to offer", eng::LogLevel::Warning));
+}
+
+TEST_F(BrokenAssetsRunTest, ACardFileHoldingJustABraceCostsOnlyThatCard) {
+    std::ofstream(dir / "data" / "levelup_items" / "comet_new.json") << "{";
+    auto r = PlayAShortRun();
+    EXPECT_EQ(r["outcome"], "gameclear") << r.dump();
+    EXPECT_GT(r["weapons"].size(), 1u) << "the other new-weapon cards are still offered: " << r.dump();
+    EXPECT_TRUE(eng::logging::CapturedContains("data/levelup_items/comet_new.json", eng::LogLevel::Error));
+    EXPECT_TRUE(eng::logging::CapturedContains("data/loot_tables/main.json: field \"newWeaponList[5]\"",
+                                               eng::LogLevel::Error));
 }
 
 }  // namespace
