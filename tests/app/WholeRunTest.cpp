@@ -3,11 +3,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 
 #include "bot/BotDriver.h"
 #include "Enemy/EnemyManager.h"
+#include "Event/LevelupEventControl.h"
 #include "Player/PlayerManager.h"
+#include "Player/Weapon/WeaponBase.h"
+#include "core/EnumNames.h"
 #include "core/GameManager.h"
 #include "engine/core/SceneManager.h"
 #include "scene/GameScenes.h"
@@ -65,6 +70,50 @@ TEST_F(WholeRunTest, ATypistKillsEnemiesGainsLevelsAndSurvivesAShortRun) {
     for (const char* key : {"frames", "sim_seconds", "wall_seconds", "weapons", "peak_enemies", "peak_effects",
                             "mean_frame_ms", "worst_frame_ms"})
         EXPECT_TRUE(r.contains(key)) << key;
+}
+
+TEST_F(WholeRunTest, EveryWeaponKindIsOfferedAndEveryWeaponOwnedForAWhileDealsDamage) {
+    // Short seeded runs of a quick typist who takes a random card at every level-up. Each weapon
+    // gets 40 seconds from the moment it is owned: the comet's first marker, its word and its
+    // shower, or the fairy's first enemy in range, all come well within that.
+    constexpr float kSettleSeconds = 40.0f;
+    std::set<game::WeaponType> offered;
+    for (uint64_t seed : {1, 2, 9, 15}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        eng::Engine::ResetAll();
+        eng::Engine::SetBackend(std::make_unique<eng::HeadlessBackend>(1.0 / 60.0));
+        eng::Random::InitState(seed);
+        game::RegisterGameScenes();
+        eng::SceneManager::LoadSceneImmediate("GameMain");
+        game::GameManager::Instance()->gameTime = 2;
+        bot::BotOptions o;
+        o.charsPerMinute = 420;
+        o.seed = seed;
+        bot::BotDriver driver(o);
+        std::map<game::WeaponType, float> ownedSince;
+        while (!driver.Finished() && driver.frames() < 60ull * 60 * 4) {
+            driver.BeforeFrame();
+            eng::Engine::Step();
+            driver.AfterFrame(0);
+            if (game::LevelupEventControl* screen = game::GameManager::Instance()->levelup.Get(); screen && screen->IsOpen())
+                for (const auto& card : screen->items)
+                    if (auto kind = card ? card->WeaponKind() : std::nullopt) offered.insert(*kind);
+            for (const auto& w : game::PlayerManager::Instance()->WeaponList())
+                if (const game::WeaponBase* weapon = w.Get()) ownedSince.emplace(weapon->Type(), eng::Time::time());
+        }
+        ASSERT_EQ(driver.Outcome(), "gameclear");
+        const float end = eng::Time::time();
+        for (const auto& w : game::PlayerManager::Instance()->WeaponList()) {
+            const game::WeaponBase* weapon = w.Get();
+            ASSERT_TRUE(weapon);
+            if (end - ownedSince[weapon->Type()] < kSettleSeconds) continue;
+            EXPECT_GT(weapon->TotalDamage(), 0.0f)
+                << weapon->WeaponName() << " owned for " << end - ownedSince[weapon->Type()] << " s dealt nothing";
+        }
+    }
+    for (int k = 0; k < game::EnumCount<game::WeaponType>(); ++k)
+        EXPECT_TRUE(offered.count(static_cast<game::WeaponType>(k)))
+            << game::EnumName(static_cast<game::WeaponType>(k)) << " was never offered";
 }
 
 // A copy of the game's assets in a temporary folder, broken in one way before the scene loads.
