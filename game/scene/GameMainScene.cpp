@@ -63,9 +63,13 @@ void PlaceAreas(const std::vector<GameMainValues::Area>& areas, const char* temp
     }
 }
 
-std::vector<GameMainValues::Area> ReadAreas(const SceneValueReader& r, const char* key) {
+// The areas listed under `key`, or `fallback` when the list is absent or not a list.
+std::vector<GameMainValues::Area> ReadAreas(const SceneValueReader& r, const char* key,
+                                            std::vector<GameMainValues::Area> fallback) {
+    auto list = r.Objects(key);
+    if (!list) return fallback;
     std::vector<GameMainValues::Area> out;
-    for (const SceneValueReader& a : r.Objects(key)) {
+    for (const SceneValueReader& a : *list) {
         GameMainValues::Area area;
         area.position = a.Point("position", area.position, kMaxCoordinate);
         area.size = a.Size("size", area.size, 0.01f, kMaxCoordinate);
@@ -172,9 +176,9 @@ GameMainValues GameMainValues::Load() {
 
     v.gameTimeMinutes = file.Integer("gameTimeMinutes", v.gameTimeMinutes, 1, kMaxGameMinutes);
     v.playerPosition = file.Section("player").Point("position", v.playerPosition, kMaxCoordinate);
-    v.spawnPoints = file.Points("spawnPoints", kMaxCoordinate);
-    v.noEntryAreas = ReadAreas(file, "noEntryAreas");
-    v.killZones = ReadAreas(file, "killZones");
+    if (auto points = file.Points("spawnPoints", kMaxCoordinate)) v.spawnPoints = *points;
+    v.noEntryAreas = ReadAreas(file, "noEntryAreas", v.noEntryAreas);
+    v.killZones = ReadAreas(file, "killZones", v.killZones);
 
     const SceneValueReader sound = file.Section("sound");
     v.bgmVolume = sound.Number("bgmVolume", v.bgmVolume, 0.0f, 1.0f);

@@ -29,9 +29,12 @@ struct GameMainValues {
     eng::Color backgroundColor = eng::Color::Hex(0x22303c);
     int32_t gameTimeMinutes = 10;
     eng::Vec3 playerPosition{0, -4, 0};
-    std::vector<eng::Vec3> spawnPoints;
-    std::vector<Area> noEntryAreas;
-    std::vector<Area> killZones;
+    // The field's standard layout, so that a scene without its file still spawns enemies and
+    // still clears effects that leave the field.
+    std::vector<eng::Vec3> spawnPoints{{-3.5f, 12.5f}, {0, 13.0f}, {3.5f, 12.5f}, {-8.5f, 6.5f},
+                                       {8.5f, 6.5f},   {-8.5f, 1.0f}, {8.5f, 1.0f}};
+    std::vector<Area> noEntryAreas{{{0, -12.5f}, {14, 2}}};
+    std::vector<Area> killZones{{{0, 17.5f}, {40, 2}}, {{0, -15.0f}, {40, 2}}, {{-13.5f, 0}, {2, 40}}, {{13.5f, 0}, {2, 40}}};
     float bgmVolume = 0.6f;
     float seVolume = 0.8f;
     int32_t effectSpeakers = 12;

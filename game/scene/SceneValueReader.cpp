@@ -69,14 +69,14 @@ SceneValueReader SceneValueReader::Section(const std::string& key) const {
     return SceneValueReader(v && v->is_object() ? *v : json::object(), file_, Join(key));
 }
 
-std::vector<SceneValueReader> SceneValueReader::Objects(const std::string& key) const {
-    std::vector<SceneValueReader> out;
+std::optional<std::vector<SceneValueReader>> SceneValueReader::Objects(const std::string& key) const {
     const json* v = Find(key);
-    if (!v) return out;
+    if (!v) return std::nullopt;
     if (!v->is_array()) {
-        Report(key, "an array", "none");
-        return out;
+        Report(key, "an array", "the default list");
+        return std::nullopt;
     }
+    std::vector<SceneValueReader> out;
     for (size_t i = 0; i < v->size(); ++i) {
         std::string at = Join(key) + "[" + std::to_string(i) + "]";
         if ((*v)[i].is_object())
@@ -87,14 +87,14 @@ std::vector<SceneValueReader> SceneValueReader::Objects(const std::string& key) 
     return out;
 }
 
-std::vector<eng::Vec3> SceneValueReader::Points(const std::string& key, float limit) const {
-    std::vector<eng::Vec3> out;
+std::optional<std::vector<eng::Vec3>> SceneValueReader::Points(const std::string& key, float limit) const {
     const json* v = Find(key);
-    if (!v) return out;
+    if (!v) return std::nullopt;
     if (!v->is_array()) {
-        Report(key, "an array of [x, y] points", "none");
-        return out;
+        Report(key, "an array of [x, y] points", "the default list");
+        return std::nullopt;
     }
+    std::vector<eng::Vec3> out;
     for (size_t i = 0; i < v->size(); ++i) {
         eng::Vec3 p;
         if (ReadPair((*v)[i], -limit, limit, p))

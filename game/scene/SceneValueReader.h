@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,12 @@ public:
 
     // The object under `key`; an empty one when absent or not an object (reported).
     SceneValueReader Section(const std::string& key) const;
-    // The objects in the array under `key`; entries that are not objects are reported and left out.
-    std::vector<SceneValueReader> Objects(const std::string& key) const;
+    // The objects in the array under `key`; entries that are not objects are reported and left
+    // out. Empty when absent or not an array (reported): the caller keeps its default list.
+    std::optional<std::vector<SceneValueReader>> Objects(const std::string& key) const;
     // The [x, y] points in the array under `key`, each coordinate within +-limit; others are
-    // reported and left out.
-    std::vector<eng::Vec3> Points(const std::string& key, float limit) const;
+    // reported and left out. Empty when absent or not an array (reported).
+    std::optional<std::vector<eng::Vec3>> Points(const std::string& key, float limit) const;
 
     // A number within [lo, hi].
     float Number(const std::string& key, float fallback, float lo, float hi) const;

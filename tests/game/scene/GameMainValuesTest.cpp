@@ -127,6 +127,24 @@ const BrokenScene kBrokenScenes[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenSceneTest, ::testing::ValuesIn(kBrokenScenes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Without its file the scene still has the standard field: spawn points, kill zones, the band.
+TEST_F(GameMainValuesTest, TheDefaultsAreTheCommittedLayout) {
+    game::GameMainValues defaults = game::GameMainValues::Load();  // no scene file here
+    eng::Resources::SetRoot(committed);
+    game::GameMainValues file = game::GameMainValues::Load();
+    auto same = [](eng::Vec3 a, eng::Vec3 b) { return a.x == b.x && a.y == b.y; };
+    ASSERT_EQ(defaults.spawnPoints.size(), file.spawnPoints.size());
+    for (size_t i = 0; i < file.spawnPoints.size(); ++i)
+        EXPECT_TRUE(same(defaults.spawnPoints[i], file.spawnPoints[i])) << i;
+    for (auto [d, f] : {std::pair{&defaults.killZones, &file.killZones}, std::pair{&defaults.noEntryAreas, &file.noEntryAreas}}) {
+        ASSERT_EQ(d->size(), f->size());
+        for (size_t i = 0; i < f->size(); ++i)
+            EXPECT_TRUE(same((*d)[i].position, (*f)[i].position) && same((*d)[i].size, (*f)[i].size)) << i;
+    }
+    EXPECT_EQ(defaults.gameTimeMinutes, file.gameTimeMinutes);
+    EXPECT_FLOAT_EQ(defaults.orthographicSize, file.orthographicSize);
+}
+
 TEST_F(GameMainValuesTest, OnlyTheBrokenValueFallsBack) {
     WriteScene(R"({"camera": {"orthographicSize": "big", "introSize": 3}, "gameTimeMinutes": 4,
                    "spawnPoints": [[1, 2], null, [3, 4]], "killZones": [7, {"position": [0, 5], "size": [3, 1]}]})");
