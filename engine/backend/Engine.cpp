@@ -21,6 +21,15 @@ bool& Hooked() {
     static bool h = false;
     return h;
 }
+struct Background {
+    bool runInBackground = false;
+    bool paused = false;     // the pause notice went out and no resume yet
+    bool quitSent = false;
+};
+Background& Bg() {
+    static Background b;
+    return b;
+}
 }  // namespace
 
 void Engine::SetBackend(std::unique_ptr<Backend> backend) {
@@ -44,6 +53,19 @@ Backend* Engine::backend() {
 
 bool Engine::Step() {
     Backend* b = backend();
+    Background& bg = Bg();
+    if (!bg.runInBackground && b->suspended()) {
+        if (!bg.paused) {
+            bg.paused = true;
+            World::Get().BroadcastApplicationPause(true);
+        }
+        if (!b->WaitWhileSuspended()) QuitFlag() = true;
+        if (QuitFlag() || b->suspended()) return !QuitFlag();
+    }
+    if (bg.paused) {
+        bg.paused = false;
+        World::Get().BroadcastApplicationPause(false);
+    }
     World::Get().RunFrame(b->NextFrameDelta());
     b->Present();
     return !QuitFlag();
@@ -53,10 +75,20 @@ uint64_t Engine::Run(uint64_t maxFrames, const std::function<bool()>& keepGoing)
     uint64_t n = 0;
     while (!QuitFlag() && (maxFrames == 0 || n < maxFrames)) {
         if (keepGoing && !keepGoing()) break;
+        const uint64_t before = Time::frameCount();
         Step();
-        ++n;
+        if (Time::frameCount() != before) ++n;
     }
     return n;
+}
+
+void Engine::SetRunInBackground(bool on) { Bg().runInBackground = on; }
+bool Engine::applicationPaused() { return Bg().paused; }
+
+void Engine::NotifyQuit() {
+    if (Bg().quitSent) return;
+    Bg().quitSent = true;
+    World::Get().BroadcastApplicationQuit();
 }
 
 void Engine::Quit() { QuitFlag() = true; }
@@ -68,6 +100,7 @@ void Engine::ResetAll() {
     Time::Reset();
     Input::Reset();
     QuitFlag() = false;
+    Bg() = Background{};
 }
 
 }  // namespace eng

@@ -36,6 +36,7 @@
 #include "scene/OrbitPulseTemplates.h"
 #include "scene/TrapTemplates.h"
 #include "scene/PlayerTemplates.h"
+#include "scene/ServiceManagers.h"
 #include "typing/PlayerKeyTypeControl.h"
 #include "typing/WordManager.h"
 
@@ -193,6 +194,7 @@ void BuildGameMainScene() {
     GameData data = GameData::Load();
     GameMainValues v = GameMainValues::Load();
     const auto& raw = v.raw;
+    BuildServiceManagers();
 
     eng::Animator* cameraAnimator = nullptr;
     eng::Camera* camera = BuildCamera(v, &cameraAnimator);
