@@ -24,6 +24,7 @@
 #include "Debug/DebugOptions.h"
 #include "platform/DebugConsole.h"
 #include "engine/audio/AudioSystem.h"
+#include "platform/DataFolder.h"
 #include "scene/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -67,11 +68,21 @@ int main(int argc, char** argv) {
                  "Open the debug console at start (F1 or a one-second press on the top-left corner toggles it)");
     bool verbose = false;
     app.add_flag("--verbose", verbose, "Headless: print the game's debug lines as well");
+    std::string dataDir;
+    std::string sceneName = "GameMain";
+    app.add_option("--data-dir", dataDir,
+                   "Folder for everything the game writes: save/ (the analytics record) and analytics/events.jsonl "
+                   "(default: the user's data folder)");
+    app.add_option("--scene", sceneName, "Scene to start: GameMain (the game) or TemplateSample (the advertising sample)");
+    app.footer("The advertising, analytics, attribution and update services are local stand-ins: their answers (fill or "
+               "no fill, delays, failures, revenue, the update check) come from assets/services/services.json, and the "
+               "SDK ids and keys from assets/settings/SDKSetting.json.");
     CLI11_PARSE(app, argc, argv);
 
     // Headless runs keep the game's chatter (per-hit debug lines) off the console.
     if (headless && !verbose) eng::logging::SetConsoleLevel(eng::LogLevel::Warning);
     if (!app::UseAssetsFolder(assets)) return 1;
+    if (!dataDir.empty()) platform::DataFolder::SetPath(dataDir);
     if (seed >= 0) eng::Random::InitState(static_cast<uint64_t>(seed));
     if (!screenshot.empty() && headless) {
         std::fprintf(stderr, "--screenshot needs rendering; drop --headless\n");
@@ -106,8 +117,12 @@ int main(int argc, char** argv) {
     game::DebugOptions::Install();
     game::RegisterGameScenes();
     eng::RenderShowcase::Register();
+    if (!showcase && !eng::SceneManager::Exists(sceneName)) {
+        std::fprintf(stderr, "--scene: no scene named \"%s\" (GameMain or TemplateSample)\n", sceneName.c_str());
+        return 2;
+    }
     if (window) eng::AudioSystem::UseMixer(true);
-    eng::SceneManager::LoadSceneImmediate(showcase ? eng::RenderShowcase::kSceneName : "GameMain");
+    eng::SceneManager::LoadSceneImmediate(showcase ? eng::RenderShowcase::kSceneName : sceneName);
     if (!app::CheckSceneBuilt()) return 1;
     if (gameMinutes > 0 && game::GameManager::Existing()) game::GameManager::Instance()->gameTime = gameMinutes;
 
@@ -117,6 +132,8 @@ int main(int argc, char** argv) {
         bo.missChance = botMiss;
         bo.seed = seed >= 0 ? static_cast<uint64_t>(seed) : 1;
         bot::BotDriver driver(bo);
+        // The driver plays on when its window is in the background.
+        eng::Engine::SetRunInBackground(true);
         auto wallStart = std::chrono::steady_clock::now();
         while (!driver.Finished() && !eng::Engine::quitRequested() && (frames == 0 || driver.frames() < frames)) {
             driver.BeforeFrame();
@@ -142,6 +159,8 @@ int main(int argc, char** argv) {
         eng::Engine::Run(frames);
     }
     if (!app::CheckSceneBuilt()) return 1;
+    // Every run ends with the quit notice, so the game stores what it keeps.
+    eng::Engine::NotifyQuit();
     if (!screenshot.empty()) {
         if (!window || !window->SaveScreenshot(screenshot)) {
             std::fprintf(stderr, "Could not write the screenshot %s\n", screenshot.c_str());

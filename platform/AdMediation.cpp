@@ -174,10 +174,10 @@ bool AdMediation::IsInitialized() { return S().initialized; }
 void AdMediation::CreateBanner(const std::string& adUnitId, BannerPosition) {
     Unit& u = UnitFor(adUnitId, Kind::Banner);
     u.created = true;
-    u.visible = false;
     u.ready = false;
     if (AdOverlayView* v = AdOverlayView::Ensure()) {
-        v->SetBannerVisible(false);
+        // A show asked for before the banner existed takes effect now.
+        v->SetBannerVisible(u.visible);
         v->SetBannerBackground(u.background);
         v->onBannerClicked = [adUnitId] { ClickBanner(adUnitId); };
     }
@@ -185,15 +185,14 @@ void AdMediation::CreateBanner(const std::string& adUnitId, BannerPosition) {
 }
 
 void AdMediation::ShowBanner(const std::string& adUnitId) {
-    Unit* u = Find(adUnitId);
-    if (!u || !u->created) return;
-    u->visible = true;
-    AdOverlayView::Ensure()->SetBannerVisible(true);
+    Unit& u = UnitFor(adUnitId, Kind::Banner);
+    u.visible = true;
+    if (u.created) AdOverlayView::Ensure()->SetBannerVisible(true);
 }
 
 void AdMediation::HideBanner(const std::string& adUnitId) {
     Unit* u = Find(adUnitId);
-    if (!u || !u->created) return;
+    if (!u) return;
     u->visible = false;
     if (AdOverlayView* v = AdOverlayView::Existing()) v->SetBannerVisible(false);
 }

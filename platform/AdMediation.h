@@ -78,7 +78,9 @@ public:
     static void InitializeSdk();
     static bool IsInitialized();
 
+    // Creates the banner (hidden unless a show was asked for before) and starts its first load.
     static void CreateBanner(const std::string& adUnitId, BannerPosition position);
+    // Shows the banner; asked before the banner exists, it shows once the banner is created.
     static void ShowBanner(const std::string& adUnitId);
     static void HideBanner(const std::string& adUnitId);
     // The banner's rectangle in screen pixels (empty while hidden or not created).

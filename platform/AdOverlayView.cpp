@@ -101,7 +101,8 @@ void AdOverlayView::Build() {
     auto* cardImg = Fill(card, eng::Color::Hex(0x3b5bdb), false);
     cardImg->shape = eng::Shape{eng::ShapeKind::RoundedRect};
     cardImg->shape.roundness = 0.08f;
-    title_ = Caption(card->transform(), "Title", {0, 380}, {860, 120}, 72, eng::Color::White(), true);
+    title_ = Caption(card->transform(), "Title", {0, 400}, {860, 120}, 72, eng::Color::White(), true);
+    network_ = Caption(card->transform(), "Network", {0, 290}, {860, 80}, 44, eng::Color::Hex(0xdde4ff), false);
     countdown_ = Caption(card->transform(), "Countdown", {0, -80}, {860, 200}, 56, eng::Color::White(), false);
     eng::RectTransform* closeBox = Box(page->transform(), "Close", {1, 1}, {1, 1}, {-150, -130}, {220, 110});
     auto* closeImg = Fill(closeBox, eng::Color::Hex(0xeeeeee), true);
@@ -150,7 +151,8 @@ void AdOverlayView::OpenFullscreen(bool rewarded, double seconds, const std::str
     closeAt_ = endEarly ? length_ * 0.5 : length_;
     watched_ = std::move(watched);
     closed_ = std::move(closed);
-    if (title_) title_->text = std::string(rewarded ? "Rewarded ad" : "Interstitial ad") + " · " + network;
+    if (title_) title_->text = rewarded ? "Rewarded ad" : "Interstitial ad";
+    if (network_) network_->text = "Test ad from " + network;
     Update();
     if (fullscreen_) fullscreen_->SetActive(true);
 }

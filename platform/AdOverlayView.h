@@ -71,6 +71,7 @@ private:
     eng::Ref<eng::Text> bannerCaption_;
     eng::Ref<eng::GameObject> fullscreen_;
     eng::Ref<eng::Text> title_;
+    eng::Ref<eng::Text> network_;
     eng::Ref<eng::Text> countdown_;
     eng::Ref<eng::Button> close_;
     bool open_ = false;

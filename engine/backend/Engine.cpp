@@ -27,6 +27,15 @@ bool& Hooked() {
 }
 volatile std::sig_atomic_t g_quitSignal = 0;
 extern "C" void OnQuitSignal(int) { g_quitSignal = 1; }
+struct Background {
+    bool runInBackground = false;
+    bool paused = false;     // the pause notice went out and no resume yet
+    bool quitSent = false;
+};
+Background& Bg() {
+    static Background b;
+    return b;
+}
 }  // namespace
 
 void Engine::SetBackend(std::unique_ptr<Backend> backend) {
@@ -51,6 +60,19 @@ Backend* Engine::backend() {
 bool Engine::Step() {
     Backend* b = backend();
     const int loads = SceneManager::LoadCount();
+    Background& bg = Bg();
+    if (!bg.runInBackground && b->suspended()) {
+        if (!bg.paused) {
+            bg.paused = true;
+            World::Get().BroadcastApplicationPause(true);
+        }
+        if (!b->WaitWhileSuspended()) QuitFlag() = true;
+        if (QuitFlag() || b->suspended()) return !QuitFlag();
+    }
+    if (bg.paused) {
+        bg.paused = false;
+        World::Get().BroadcastApplicationPause(false);
+    }
     World::Get().RunFrame(b->NextFrameDelta());
     b->Present();
     // An empty world after a failed build is no game to go on with.
@@ -63,10 +85,20 @@ uint64_t Engine::Run(uint64_t maxFrames, const std::function<bool()>& keepGoing)
     uint64_t n = 0;
     while (!QuitFlag() && (maxFrames == 0 || n < maxFrames)) {
         if (keepGoing && !keepGoing()) break;
+        const uint64_t before = Time::frameCount();
         Step();
-        ++n;
+        if (Time::frameCount() != before) ++n;
     }
     return n;
+}
+
+void Engine::SetRunInBackground(bool on) { Bg().runInBackground = on; }
+bool Engine::applicationPaused() { return Bg().paused; }
+
+void Engine::NotifyQuit() {
+    if (Bg().quitSent) return;
+    Bg().quitSent = true;
+    World::Get().BroadcastApplicationQuit();
 }
 
 void Engine::Quit() { QuitFlag() = true; }
@@ -81,9 +113,8 @@ void Engine::QuitOnSignals() {
 bool Engine::quitRequested() { return QuitFlag(); }
 
 void Engine::Shutdown() {
-    World& w = World::Get();
-    w.BroadcastApplicationQuit();
-    w.Reset();
+    NotifyQuit();
+    World::Get().Reset();
     AudioSystem::UseMixer(false);
     B().reset();
 }
@@ -94,6 +125,7 @@ void Engine::ResetAll() {
     Time::Reset();
     Input::Reset();
     QuitFlag() = false;
+    Bg() = Background{};
 }
 
 }  // namespace eng

@@ -200,6 +200,7 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
             break;
         }
         case SDL_WINDOWEVENT:
+            TrackFocus(e);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::FeedFocusLost();
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                 UpdateDrawableSize();
@@ -207,6 +208,35 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+void SdlBackend::TrackFocus(const SDL_Event& e) {
+    if (e.type != SDL_WINDOWEVENT) return;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focus_.Feed(FocusTracker::Event::FocusGained); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focus_.Feed(FocusTracker::Event::FocusLost); break;
+        case SDL_WINDOWEVENT_MINIMIZED: focus_.Feed(FocusTracker::Event::Minimised); break;
+        case SDL_WINDOWEVENT_RESTORED: focus_.Feed(FocusTracker::Event::Restored); break;
+        default: break;
+    }
+}
+
+bool SdlBackend::WaitWhileSuspended() {
+    if (!initedSdl_) return true;
+    // Sleeps in the event queue instead of spinning; only focus, size and quit matter meanwhile.
+    SDL_Event e;
+    bool keepGoing = true;
+    if (SDL_WaitEventTimeout(&e, 100)) {
+        do {
+            if (e.type == SDL_QUIT) keepGoing = false;
+            if (e.type != SDL_WINDOWEVENT) continue;
+            if (eventHook_ && eventHook_(e)) continue;
+            HandleEvent(e);
+        } while (SDL_PollEvent(&e));
+    }
+    // The time spent away is not a frame: the next one starts afresh.
+    if (!focus_.suspended()) firstFrame_ = true;
+    return keepGoing;
 }
 
 bool SdlBackend::PumpEvents() {

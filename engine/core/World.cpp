@@ -383,6 +383,7 @@ void World::RunFrame(double realDelta) {
 }
 
 void World::BroadcastApplicationPause(bool paused) {
+    MergeNewComponents();
     for (Component* c : components_)
         if (!c->IsDestroyed() && c->awoken_) Guard(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
 }

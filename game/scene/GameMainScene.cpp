@@ -38,6 +38,7 @@
 #include "scene/TrapTemplates.h"
 #include "scene/PlayerTemplates.h"
 #include "scene/SceneValueReader.h"
+#include "scene/ServiceManagers.h"
 #include "typing/PlayerKeyTypeControl.h"
 #include "typing/WordManager.h"
 
@@ -206,6 +207,7 @@ void BuildGameMainScene() {
     RegisterCometTemplates();
     GameData data = GameData::Load();
     GameMainValues v = GameMainValues::Load();
+    BuildServiceManagers();
 
     eng::Animator* cameraAnimator = nullptr;
     eng::Camera* camera = BuildCamera(v, &cameraAnimator);

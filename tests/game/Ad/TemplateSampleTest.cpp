@@ -28,6 +28,7 @@ protected:
 };
 
 TEST_F(TemplateSampleTest, TenAttacksCountDownThenRequestAnInterstitial) {
+    StartAll();
     TemplateSample* s = MakeSample();
     EXPECT_EQ(atk->text, "ATK:1");
     EXPECT_EQ(hp->text, "EnemyHP:10");
@@ -38,8 +39,16 @@ TEST_F(TemplateSampleTest, TenAttacksCountDownThenRequestAnInterstitial) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"EnemyHP:9", "EnemyHP:8", "EnemyHP:7", "EnemyHP:6", "EnemyHP:5",
                                                "EnemyHP:4", "EnemyHP:3", "EnemyHP:2", "EnemyHP:1", "EnemyHP:10"}));
-    // No advertising here: the one request finds nothing ready.
-    EXPECT_EQ(platform::AdMediation::fullscreenShowing(), false);
+    Frames(1);
+    EXPECT_EQ(Count("ad_interstitial_start"), 1);
+    EXPECT_TRUE(platform::AdMediation::fullscreenShowing());
+}
+
+TEST_F(TemplateSampleTest, WithoutAdvertisingAttacksStillCycleTheHealth) {
+    TemplateSample* s = MakeSample();
+    for (int i = 0; i < 10; ++i) s->Attack();
+    EXPECT_EQ(hp->text, "EnemyHP:10");
+    EXPECT_FALSE(platform::AdMediation::fullscreenShowing());
 }
 
 TEST_F(TemplateSampleTest, AGrantedRewardMakesFiveAttacksEnough) {
