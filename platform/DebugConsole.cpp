@@ -106,6 +106,7 @@ void DebugConsole::AddOptionContainer(DebugOptionContainer* container) {
         entries_.push_back(std::move(e));
     }
     SortEntries();
+    ++listVersion_;
 }
 
 void DebugConsole::RemoveOptionContainer(DebugOptionContainer* container) {
@@ -116,6 +117,7 @@ void DebugConsole::RemoveOptionContainer(DebugOptionContainer* container) {
         break;
     }
     std::erase_if(entries_, [&](const Entry& e) { return e.owner == container; });
+    ++listVersion_;
 }
 
 void DebugConsole::SortEntries() {

@@ -11,6 +11,7 @@
 // visible.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -84,6 +85,8 @@ public:
     bool Write(const std::string& member, const DebugValue& value);
     // Presses an action's button. False for unknown members and non-actions.
     bool Press(const std::string& member);
+    // Changes whenever options are listed or dropped (the panel rebuilds its font then).
+    uint64_t ListVersion() const { return listVersion_; }
     // Reads every shown value again.
     void RefreshAll();
     // Size in screen pixels of the square top-left corner that a long press toggles the panel in.
@@ -101,6 +104,7 @@ private:
     void SortEntries();
 
     bool visible_ = false;
+    uint64_t listVersion_ = 0;
     std::vector<Entry> entries_;
     std::vector<std::string> categoryOrder_;
     std::vector<std::pair<DebugOptionContainer*, size_t>> subscriptions_;

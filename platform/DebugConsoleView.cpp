@@ -94,16 +94,16 @@ std::string DebugConsoleView::FindJapaneseFont() {
 }
 
 void DebugConsoleView::EnsureFont() {
-    // The atlas holds ASCII and the glyphs of the labels and categories, not all of Japanese.
-    std::string text = "Debug Console Options";
-    for (const auto& e : console_.Entries()) text += e.option.category + e.option.Label();
     int winW = 0, winH = 0;
     SDL_GetWindowSize(window_.window(), &winW, &winH);
     // Big enough to read and to hit with a finger on the portrait window.
     float px = std::clamp(std::round(static_cast<float>(std::min(winH, winW * 16 / 9)) * 0.018f), 13.0f, 48.0f);
     bool sizeChanged = fontPixels_ == 0 || std::abs(px - fontPixels_) > fontPixels_ * 0.2f;
-    if (!sizeChanged && text == fontText_) return;
+    if (!sizeChanged && console_.ListVersion() == fontListVersion_) return;
     if (!sizeChanged) px = fontPixels_;
+    // The atlas holds ASCII and the glyphs of the labels and categories, not all of Japanese.
+    std::string text = "Debug Console Options";
+    for (const auto& e : console_.Entries()) text += e.option.category + e.option.Label();
 
     ImGuiIO& io = ImGui::GetIO();
     io.Fonts->Clear();
@@ -131,10 +131,17 @@ void DebugConsoleView::EnsureFont() {
         style.ScaleAllSizes(px / 13.0f);
     }
     fontPixels_ = px;
-    fontText_ = text;
+    fontListVersion_ = console_.ListVersion();
 }
 
 void DebugConsoleView::Frame() {
+    // A closed panel costs nothing: no ImGui frame, nothing drawn.
+    builtVisible_ = console_.IsPanelVisible();
+    if (!builtVisible_) {
+        items_.clear();
+        panel_.reset();
+        return;
+    }
     EnsureFont();
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -147,9 +154,8 @@ void DebugConsoleView::Frame() {
     items_.clear();
     panel_.reset();
     ImGui::NewFrame();
-    if (console_.IsPanelVisible()) BuildPanel();
+    BuildPanel();
     ImGui::Render();
-    hasFrame_ = true;
     // A number typed into a field needs SDL's text input, which the game's keyboard (closed while
     // the panel is open) would otherwise leave off; only input started here is stopped here.
     bool wantText = ImGui::GetIO().WantTextInput;
@@ -167,7 +173,7 @@ void DebugConsoleView::Frame() {
 
 void DebugConsoleView::Draw() {
     // Drawn again for a screenshot from the same lists, so the picture matches the screen.
-    if (!hasFrame_ || !console_.IsPanelVisible()) return;
+    if (!builtVisible_ || !console_.IsPanelVisible()) return;
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
 }
 

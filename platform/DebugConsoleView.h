@@ -4,6 +4,7 @@
 // panel and not to the game.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,7 +55,7 @@ private:
 
     eng::SdlBackend& window_;
     DebugConsole& console_;
-    bool hasFrame_ = false;
+    bool builtVisible_ = false;  // the last built frame shows the panel
     bool startedTextInput_ = false;
     // The pointer as the window's events left it (window points), so a press shorter than a
     // frame still counts and pushed events work like real ones.
@@ -63,7 +64,7 @@ private:
     bool pointerHeld_ = false, pointerPressed_ = false;
     std::unordered_map<std::string, Box> items_;
     std::optional<Box> panel_;
-    std::string fontText_;  // every label the font atlas was built for
+    uint64_t fontListVersion_ = ~uint64_t{0};  // the option list the font atlas was built for
     float fontPixels_ = 0;
 };
 

@@ -125,6 +125,7 @@ TEST_F(DebugConsoleViewTest, F1OpensThePanelAndPressesReachTheOptions) {
     Key(SDLK_F1, true);
     Frames(1);
     EXPECT_FALSE(console->IsPanelVisible());
+    EXPECT_FALSE(console->View()->PanelBox().has_value());
 }
 
 TEST_F(DebugConsoleViewTest, PointerOverTheOpenPanelIsKeptFromTheGame) {
