@@ -94,16 +94,22 @@ int main(int argc, char** argv) {
     struct Teardown {
         ~Teardown() { eng::Engine::Shutdown(); }
     } teardown;
+    // Headless nothing is presented, so frames build no draw list.
+    auto playHeadless = [] {
+        auto b = std::make_unique<eng::HeadlessBackend>();
+        b->SetBuildsDrawList(false);
+        eng::Engine::SetBackend(std::move(b));
+    };
     eng::SdlBackend* window = nullptr;
     if (headless) {
-        eng::Engine::SetBackend(std::make_unique<eng::HeadlessBackend>());
+        playHeadless();
     } else {
         eng::SdlBackendOptions opts;
         opts.hidden = !screenshot.empty();
         auto sdl = std::make_unique<eng::SdlBackend>(opts);
         if (!sdl->ok()) {
             std::fprintf(stderr, "No window (%s); running headless\n", sdl->error().c_str());
-            eng::Engine::SetBackend(std::make_unique<eng::HeadlessBackend>());
+            playHeadless();
         } else {
             window = sdl.get();
             eng::Engine::SetBackend(std::move(sdl));

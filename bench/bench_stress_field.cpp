@@ -1,5 +1,6 @@
 // Frame cost of the real "GameMain" scene under load: N immortal enemies walking in with their
-// words and M mana bullets in flight with their triggers, headless on the fixed frame.
+// words and M mana bullets in flight with their triggers, headless on the fixed frame, with and
+// without building the draw list (drawList:1 is what a window's frame costs before presenting).
 #include <benchmark/benchmark.h>
 
 #include "support/FieldSetup.h"
@@ -12,17 +13,23 @@ void BM_StressField(benchmark::State& state) {
     o.bullets = static_cast<int>(state.range(1));
     o.bulletSpeed = 1.0f;  // slow enough to stay on screen for the whole measurement
     o.immortalEnemies = true;
-    bench::BuildField(o, std::make_unique<eng::HeadlessBackend>());
+    auto backend = std::make_unique<eng::HeadlessBackend>();
+    backend->SetBuildsDrawList(state.range(2) != 0);
+    bench::BuildField(o, std::move(backend));
     for (auto _ : state) eng::Engine::Step();
     state.counters["enemies"] = static_cast<double>(game::EnemyManager::Instance()->Enemies().size());
     eng::Engine::ResetAll();
 }
 BENCHMARK(BM_StressField)
-    ->ArgNames({"enemies", "bullets"})
-    ->Args({100, 0})
-    ->Args({300, 1000})
-    ->Args({1000, 2000})
-    ->Args({2000, 4000})
+    ->ArgNames({"enemies", "bullets", "drawList"})
+    ->Args({100, 0, 0})
+    ->Args({100, 0, 1})
+    ->Args({300, 1000, 0})
+    ->Args({300, 1000, 1})
+    ->Args({1000, 2000, 0})
+    ->Args({1000, 2000, 1})
+    ->Args({2000, 4000, 0})
+    ->Args({2000, 4000, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
 

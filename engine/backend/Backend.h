@@ -16,6 +16,9 @@ public:
     virtual void Present() {}
     // Whether frames are drawn (false: no renderer at all).
     virtual bool rendering() const { return false; }
+    // Whether anything reads the frame's draw list: the window presents it, and headless tests
+    // and tools may inspect it. When false the render step builds no draw list at all.
+    virtual bool needsDrawList() const { return true; }
     // Writes the last presented frame as a PNG; false when there is nothing to capture.
     virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
     // Whether the application is in the background (its window lost focus or is minimised).

@@ -11,9 +11,14 @@ public:
     bool PumpEvents() override;
     double NextFrameDelta() override { return frame_; }
     void SetFrameSeconds(double s) { frame_ = s; }
+    // Headless nothing is presented; the draw list is still built by default so that tests can
+    // read what a frame would show. Runs that only play (the run driver, benchmarks) switch it off.
+    void SetBuildsDrawList(bool on) { buildsDrawList_ = on; }
+    bool needsDrawList() const override { return buildsDrawList_; }
 
 private:
     double frame_;
+    bool buildsDrawList_ = true;
 };
 
 }  // namespace eng

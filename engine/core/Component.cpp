@@ -33,6 +33,14 @@ void Component::SetEnabled(bool on) {
         World::Get().Deactivate(this);
 }
 
+// The base steps run only for components that do not override them; the first call takes the
+// component off that step's list.
+void Component::Update() { steps_ &= static_cast<uint8_t>(~kUpdateStep); }
+void Component::LateUpdate() { steps_ &= static_cast<uint8_t>(~kLateUpdateStep); }
+void Component::FixedUpdate() { steps_ &= static_cast<uint8_t>(~kFixedUpdateStep); }
+void Component::OnTriggerEnter2D(Collider2D* /*other*/) { steps_ &= static_cast<uint8_t>(~kTriggerEnterStep); }
+void Component::OnTriggerExit2D(Collider2D* /*other*/) { steps_ &= static_cast<uint8_t>(~kTriggerExitStep); }
+
 RoutineHandle Component::StartCoroutine(Routine routine) { return World::Get().StartRoutine(this, std::move(routine)); }
 void Component::StopCoroutine(RoutineHandle& handle) { World::Get().StopRoutine(handle); }
 void Component::StopAllCoroutines() { World::Get().StopRoutinesOf(this); }

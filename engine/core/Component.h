@@ -35,16 +35,18 @@ public:
     // Lower values run their steps earlier in each frame; ties run in creation order.
     virtual int ExecutionOrder() const { return 0; }
 
-    // Lifecycle steps, overridden by behaviours.
+    // Lifecycle steps, overridden by behaviours. The base versions of the per-frame and contact
+    // steps do nothing but note that the component does not override them, so the engine stops
+    // calling them (an override must not call these base versions).
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
-    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
-    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void FixedUpdate();
+    virtual void OnTriggerEnter2D(Collider2D* other);
+    virtual void OnTriggerExit2D(Collider2D* other);
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
@@ -55,6 +57,18 @@ public:
     void StopCoroutine(RoutineHandle& handle);
     // Stops every routine this component owns.
     void StopAllCoroutines();
+
+    // The steps above that the engine still calls on this component: every one until its base
+    // version has run once.
+    enum Step : uint8_t {
+        kUpdateStep = 1,
+        kLateUpdateStep = 2,
+        kFixedUpdateStep = 4,
+        kTriggerEnterStep = 8,
+        kTriggerExitStep = 16,
+        kAllSteps = 31,
+    };
+    bool Overrides(Step s) const { return (steps_ & s) != 0; }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -71,6 +85,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool inUpdateList_ = false;
+    uint8_t steps_ = kAllSteps;
     std::vector<std::shared_ptr<RoutineState>> routines_;  // this component's running routines
 };
 

@@ -201,16 +201,19 @@ void World::FlushDestroyed() {
     hasDestroyed_ = false;
     auto dead = [](Component* c) { return c->IsDestroyed(); };
     std::erase_if(components_, dead);
+    for (auto& list : stepLists_) std::erase_if(list, dead);
     std::erase_if(newComponents_, dead);
     std::erase_if(pendingStart_, dead);
     std::erase_if(pendingAwake_, dead);
     for (auto& s : routines_)
         if (s->running && s->ownerToken.expired()) s->running = false;
-    // Unlink destroyed objects from surviving parents, then move them out.
+    // Unlink destroyed objects from surviving parents (each parent's list trimmed once, however
+    // many children it lost), then move them out.
+    std::vector<Transform*> trimmed;
     for (auto& go : objects_) {
         if (go->IsDestroyed()) {
             Transform* p = go->transform_->parent_;
-            if (p && !p->gameObject()->IsDestroyed()) std::erase(p->children_, go->transform_);
+            if (p && !p->gameObject()->IsDestroyed() && (trimmed.empty() || trimmed.back() != p)) trimmed.push_back(p);
         } else {
             auto& cs = go->components_;
             for (size_t i = 1; i < cs.size();) {
@@ -223,6 +226,10 @@ void World::FlushDestroyed() {
             }
         }
     }
+    std::sort(trimmed.begin(), trimmed.end());
+    trimmed.erase(std::unique(trimmed.begin(), trimmed.end()), trimmed.end());
+    for (Transform* p : trimmed)
+        std::erase_if(p->children_, [](const Transform* c) { return c->gameObject()->IsDestroyed(); });
     auto split = std::stable_partition(objects_.begin(), objects_.end(),
                                        [](const std::unique_ptr<GameObject>& g) { return !g->IsDestroyed(); });
     for (auto it = split; it != objects_.end(); ++it) graveyard_.push_back(std::move(*it));
@@ -250,6 +257,7 @@ void World::Reset() {
         if (s->handle) { s->handle.destroy(); s->handle = nullptr; }
     routines_.clear();
     components_.clear();
+    for (auto& list : stepLists_) list.clear();
     newComponents_.clear();
     pendingStart_.clear();
     pendingAwake_.clear();
@@ -292,35 +300,41 @@ void World::RunHooks(FramePhase p) {
 
 // ---- frame ---------------------------------------------------------------------------------
 
-void World::MergeNewComponents() {
-    if (newComponents_.empty()) return;
+bool World::RunsBefore(const Component* a, const Component* b) {
+    int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
+    if (oa != ob) return oa < ob;
+    return a->seq_ < b->seq_;
+}
+
+// `fresh` is in creation order and newer than everything in `list`, so the list stays sorted
+// unless an execution order falls.
+void World::MergeInto(std::vector<Component*>& list, const std::vector<Component*>& fresh) {
     bool sorted = true;
-    int lastOrder = components_.empty() ? INT32_MIN : components_.back()->ExecutionOrder();
-    for (Component* c : newComponents_) {
-        if (c->IsDestroyed()) continue;
+    int lastOrder = list.empty() ? INT32_MIN : list.back()->ExecutionOrder();
+    for (Component* c : fresh) {
         int o = c->ExecutionOrder();
         if (o < lastOrder) sorted = false;
         lastOrder = o;
-        components_.push_back(c);
+        list.push_back(c);
     }
+    if (!sorted) std::stable_sort(list.begin(), list.end(), RunsBefore);
+}
+
+void World::MergeNewComponents() {
+    if (newComponents_.empty()) return;
+    std::erase_if(newComponents_, [](Component* c) { return c->IsDestroyed(); });
+    MergeInto(components_, newComponents_);
+    MergeInto(stepLists_[kUpdateList], newComponents_);
+    MergeInto(stepLists_[kLateUpdateList], newComponents_);
+    MergeInto(stepLists_[kFixedUpdateList], newComponents_);
     newComponents_.clear();
-    if (!sorted)
-        std::stable_sort(components_.begin(), components_.end(), [](const Component* a, const Component* b) {
-            int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
-            if (oa != ob) return oa < ob;
-            return a->seq_ < b->seq_;
-        });
 }
 
 void World::RunStarts() {
     if (pendingStart_.empty()) return;
     std::vector<Component*> batch;
     batch.swap(pendingStart_);
-    std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
-        int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
-        if (oa != ob) return oa < ob;
-        return a->seq_ < b->seq_;
-    });
+    std::stable_sort(batch.begin(), batch.end(), RunsBefore);
     // Handles taken up front: a Start may destroy a later entry of the batch.
     std::vector<Ref<Component>> refs(batch.begin(), batch.end());
     for (auto& r : refs) {
@@ -333,16 +347,25 @@ void World::RunStarts() {
     }
 }
 
-void World::RunUpdates(bool late) {
-    size_t n = components_.size();
+void World::RunStep(StepList which) {
+    static constexpr Component::Step kBits[kStepListCount] = {Component::kUpdateStep, Component::kLateUpdateStep,
+                                                              Component::kFixedUpdateStep};
+    const Component::Step bit = kBits[which];
+    std::vector<Component*>& list = stepLists_[which];
+    bool dropped = false;
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c->IsDestroyed() || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy()) continue;
-        if (late)
-            Guard(c, "LateUpdate", [&] { c->LateUpdate(); });
-        else
-            Guard(c, "Update", [&] { c->Update(); });
+        switch (which) {
+            case kUpdateList: Guard(c, "Update", [&] { c->Update(); }); break;
+            case kLateUpdateList: Guard(c, "LateUpdate", [&] { c->LateUpdate(); }); break;
+            default: Guard(c, "FixedUpdate", [&] { c->FixedUpdate(); }); break;
+        }
+        dropped = dropped || !c->Overrides(bit);
     }
+    // Components whose base step just ran leave the list for good.
+    if (dropped) std::erase_if(list, [bit](const Component* c) { return !c->Overrides(bit); });
 }
 
 void World::RunFixedSteps() {
@@ -354,12 +377,7 @@ void World::RunFixedSteps() {
         fixedAccumulator_ -= fixed;
         ++steps;
         Time::inFixed_ = true;
-        size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c->IsDestroyed() || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy()) continue;
-            Guard(c, "FixedUpdate", [&] { c->FixedUpdate(); });
-        }
+        RunStep(kFixedUpdateList);
         RunHooks(FramePhase::AfterFixedUpdate);
         Time::inFixed_ = false;
     }
@@ -373,10 +391,10 @@ void World::RunFrame(double realDelta) {
     MergeNewComponents();
     RunStarts();
     RunFixedSteps();
-    RunUpdates(false);
+    RunStep(kUpdateList);
     ResumeRoutines();
     RunHooks(FramePhase::Tweens);
-    RunUpdates(true);
+    RunStep(kLateUpdateList);
     RunHooks(FramePhase::Render);
     FlushDestroyed();
     RunHooks(FramePhase::EndOfFrame);

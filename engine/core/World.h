@@ -103,7 +103,11 @@ private:
     void MarkDestroyedRecursive(GameObject* go, std::vector<GameObject*>& marked);
     void RunStarts();
     void RunFixedSteps();
-    void RunUpdates(bool late);
+    // The per-frame steps, each walking only the components that override it.
+    enum StepList { kUpdateList, kLateUpdateList, kFixedUpdateList, kStepListCount };
+    void RunStep(StepList which);
+    static bool RunsBefore(const Component* a, const Component* b);
+    static void MergeInto(std::vector<Component*>& list, const std::vector<Component*>& fresh);
     void ResumeRoutines();
     void ResumeOne(const std::shared_ptr<RoutineState>& s);
     void FlushDestroyed();
@@ -115,6 +119,8 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;      // sorted by (execution order, creation)
+    // Per step, the components whose base version of it has not run, in the same order.
+    std::vector<Component*> stepLists_[kStepListCount];
     std::vector<Component*> newComponents_;   // joined into components_ at the next frame
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;

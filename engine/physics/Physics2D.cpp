@@ -579,6 +579,7 @@ void Physics2D::Deliver(GameObject* target, Collider2D* other, bool enter, const
         if (episode && !EpisodeLive(*episode)) break;
         Component* c = target->components()[i].get();
         if (HearsNothing(c) || c->IsDestroyed()) continue;
+        if (!c->Overrides(enter ? Component::kTriggerEnterStep : Component::kTriggerExitStep)) continue;
         try {
             if (enter)
                 c->OnTriggerEnter2D(other);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <unordered_map>
 
+#include "engine/backend/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -188,7 +189,12 @@ void RenderSystem::Ensure() {
     auto& s = S();
     if (s.hooked) return;
     s.hooked = true;
-    World::Get().AddHook(FramePhase::Render, &S(), [] { BuildFrame(); });
+    World::Get().AddHook(FramePhase::Render, &S(), [] {
+        if (Engine::backend()->needsDrawList())
+            BuildFrame();
+        else
+            SkipFrame();
+    });
 }
 
 void RenderSystem::AddOverlayPass(const void* owner, int order, std::function<void()> fn) {
@@ -237,6 +243,12 @@ bool RenderSystem::culling() { return S().culling; }
 const std::vector<Renderer*>& RenderSystem::lastDrawOrder() { return S().lastOrder; }
 size_t RenderSystem::lastRendererCount() { return S().lastOrder.size(); }
 Color RenderSystem::clearColor() { return S().clear; }
+
+void RenderSystem::SkipFrame() {
+    // Nothing is left over from an earlier frame for anyone to mistake for this one.
+    DrawList::Frame().Clear();
+    S().lastOrder.clear();
+}
 
 void RenderSystem::BuildFrame() {
     auto& s = S();

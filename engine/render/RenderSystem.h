@@ -1,5 +1,6 @@
 // The render step of every frame: clears the frame's draw list, draws the world for each camera,
-// then runs the overlay passes (canvases, then the debug console) in their order.
+// then runs the overlay passes (canvases, then the debug console) in their order. When the
+// backend needs no draw list (a headless run that only plays) the step builds nothing.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +27,13 @@ public:
     static void AddOverlayPass(const void* owner, int order, std::function<void()> fn);
     static void RemoveOverlayPasses(const void* owner);
 
-    // Builds this frame's draw list now (the Render hook calls it; tests and benchmarks may too).
+    // Builds this frame's draw list now (the Render hook calls it when the backend needs a draw
+    // list; tests and benchmarks may too).
     static void BuildFrame();
+    // The render step of a frame whose draw list nobody reads: no renderer or overlay pass runs
+    // and the list is left empty. Layout that game rules read (text widths) is worked out when
+    // it is asked for, not here, so it is the same either way.
+    static void SkipFrame();
     // Colour the backend clears the screen with before drawing the list.
     static Color clearColor();
 

@@ -24,12 +24,30 @@ struct Press {
     int finger = 0;
     Ref<Selectable> target;
     Vec2 pos;
+    bool over = false;  // the pointer is over its target (worked out when it went down or moved)
+};
+
+// What decides a canvas's place in the drawing order.
+struct CanvasKey {
+    Canvas* canvas;
+    int overlay;  // overlay canvases draw over camera and world-space ones
+    int order;
+    uint64_t seq;
+    bool operator==(const CanvasKey&) const = default;
 };
 
 struct State {
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<Selectable>> selectables;
     std::vector<Press> presses;
+    // The drawing order, sorted again only when a key differs from the last call's.
+    std::vector<CanvasKey> keys, lastKeys;
+    std::vector<Canvas*> drawOrder;
+    // The control under the mouse, raycast again only when a pointer moved, went down or up, or
+    // the set of canvases and controls changed.
+    Ref<Selectable> hovered;
+    Vec2 hoverPos;
+    bool hoverKnown = false;
     size_t lastGraphicCount = 0;
     bool hooked = false;
 };
@@ -200,6 +218,11 @@ void UISystem::Ensure() {
         st.canvases.clear();
         st.selectables.clear();
         st.presses.clear();
+        st.keys.clear();
+        st.lastKeys.clear();
+        st.drawOrder.clear();
+        st.hovered.Reset();
+        st.hoverKnown = false;
         st.lastGraphicCount = 0;
     });
 }
@@ -208,45 +231,48 @@ void UISystem::Register(Canvas* c) {
     Ensure();
     auto& v = S().canvases;
     if (std::find(v.begin(), v.end(), c) == v.end()) v.emplace_back(c);
+    S().hoverKnown = false;
 }
 
 void UISystem::Unregister(Canvas* c) {
     std::erase_if(S().canvases, [&](const Ref<Canvas>& r) { return r == c || !r; });
+    S().hoverKnown = false;
 }
 
 void UISystem::Register(Selectable* s) {
     Ensure();
     auto& v = S().selectables;
     if (std::find(v.begin(), v.end(), s) == v.end()) v.emplace_back(s);
+    S().hoverKnown = false;
 }
 
 void UISystem::Unregister(Selectable* s) {
     std::erase_if(S().selectables, [&](const Ref<Selectable>& r) { return r == s || !r; });
+    S().hoverKnown = false;
 }
 
 std::vector<Canvas*> UISystem::CanvasesInDrawOrder() {
-    struct Key {
-        Canvas* canvas;
-        int overlay;  // overlay canvases draw over camera and world-space ones
-        int order;
-        uint64_t seq;
-    };
-    std::vector<Key> keys;
-    for (auto& r : S().canvases) {
+    auto& st = S();
+    // The keys are read afresh (sorting orders are plain fields), but sorting only happens when
+    // one of them changed since the last call.
+    st.keys.clear();
+    for (auto& r : st.canvases) {
         Canvas* c = r.Get();
         if (!c || !c->enabled() || !c->gameObject()->activeInHierarchy() || !c->drawsOnItsOwn()) continue;
-        keys.push_back({c, c->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0, c->sortingOrder,
-                        c->canvasSeq()});
+        st.keys.push_back({c, c->rootCanvas()->renderMode == RenderMode::ScreenSpaceOverlay ? 1 : 0, c->sortingOrder,
+                           c->canvasSeq()});
     }
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        if (a.overlay != b.overlay) return a.overlay < b.overlay;
-        if (a.order != b.order) return a.order < b.order;
-        return a.seq < b.seq;
-    });
-    std::vector<Canvas*> out;
-    out.reserve(keys.size());
-    for (const Key& k : keys) out.push_back(k.canvas);
-    return out;
+    if (st.keys != st.lastKeys) {
+        st.lastKeys = st.keys;
+        std::sort(st.keys.begin(), st.keys.end(), [](const CanvasKey& a, const CanvasKey& b) {
+            if (a.overlay != b.overlay) return a.overlay < b.overlay;
+            if (a.order != b.order) return a.order < b.order;
+            return a.seq < b.seq;
+        });
+        st.drawOrder.clear();
+        for (const CanvasKey& k : st.keys) st.drawOrder.push_back(k.canvas);
+    }
+    return st.drawOrder;
 }
 
 void UISystem::UpdateCanvases() {
@@ -279,6 +305,7 @@ void UISystem::ProcessPointers() {
     auto& st = S();
     if (st.canvases.empty() && st.presses.empty()) return;
     UpdateCanvases();
+    bool pointersChanged = false;
     std::vector<int> seen;
     int n = Input::touchCount();
     for (int i = 0; i < n; ++i) {
@@ -288,6 +315,8 @@ void UISystem::ProcessPointers() {
         switch (t.phase) {
             case TouchPhase::Began: {
                 Press p{t.fingerId, SelectableAt(t.position), t.position};
+                p.over = static_cast<bool>(p.target);
+                pointersChanged = true;
                 if (it != st.presses.end())
                     *it = p;
                 else
@@ -296,13 +325,20 @@ void UISystem::ProcessPointers() {
                 if (t.fingerId == 0 && Input::GetMouseButtonUp(0)) Release(0, t.position);
                 break;
             }
-            case TouchPhase::Ended: Release(t.fingerId, t.position); break;
+            case TouchPhase::Ended:
+                Release(t.fingerId, t.position);
+                pointersChanged = true;
+                break;
             case TouchPhase::Canceled:
                 if (it != st.presses.end()) st.presses.erase(it);
+                pointersChanged = true;
                 break;
             case TouchPhase::Moved:
             case TouchPhase::Stationary:
-                if (it != st.presses.end()) it->pos = t.position;
+                if (it != st.presses.end() && !(it->pos == t.position)) {
+                    it->pos = t.position;
+                    it->over = it->target && SelectableAt(t.position) == it->target.Get();
+                }
                 break;
         }
     }
@@ -315,8 +351,14 @@ void UISystem::ProcessPointers() {
             s->hovered_ = false;
         }
     for (auto& p : st.presses)
-        if (Selectable* s = p.target.Get()) s->pressed_ = s->pressed_ || SelectableAt(p.pos) == s;
-    if (Selectable* h = SelectableAt(Input::mousePosition())) h->hovered_ = true;
+        if (Selectable* s = p.target.Get()) s->pressed_ = s->pressed_ || p.over;
+    Vec2 mouse = Input::mousePosition();
+    if (!st.hoverKnown || pointersChanged || !(mouse == st.hoverPos)) {
+        st.hovered = SelectableAt(mouse);
+        st.hoverPos = mouse;
+        st.hoverKnown = true;
+    }
+    if (Selectable* h = st.hovered.Get(); h && h->IsInteractable()) h->hovered_ = true;
 }
 
 void UISystem::BuildDrawList(DrawList& out) {

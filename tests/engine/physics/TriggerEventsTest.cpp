@@ -337,4 +337,25 @@ TEST_F(TriggerEventsTest, HandlerThrowingIsLoggedAndTheOthersStillHear) {
     EXPECT_TRUE(eng::logging::CapturedContains("boom", eng::LogLevel::Error));
 }
 
+// A component hears only the contact steps it overrides, however often the touch repeats.
+TEST_F(TriggerEventsTest, EachContactStepReachesOnlyTheComponentsThatOverrideIt) {
+    struct ExitOnly : eng::Component {
+        void OnTriggerExit2D(eng::Collider2D* other) override { gLog.push_back("exitOnly-" + other->gameObject()->name); }
+    };
+    struct EnterOnly : eng::Component {
+        void OnTriggerEnter2D(eng::Collider2D* other) override { gLog.push_back("enterOnly+" + other->gameObject()->name); }
+    };
+    auto* a = Circle("a", {0, 0}, 0.5f);
+    a->AddComponent<ExitOnly>();
+    a->AddComponent<EnterOnly>();
+    auto* b = Circle("b", {5, 0}, 0.5f);
+    for (int round = 0; round < 3; ++round) {
+        b->transform()->SetPosition(Vec2{0.5f, 0});
+        Frames(1);
+        b->transform()->SetPosition(Vec2{5, 0});
+        Frames(1);
+        EXPECT_EQ(TakeLog(), (Log{"a+b", "enterOnly+b", "b+a", "a-b", "exitOnly-b", "b-a"})) << "round " << round;
+    }
+}
+
 }  // namespace

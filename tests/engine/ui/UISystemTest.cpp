@@ -299,4 +299,35 @@ TEST_F(UISystemTest, CanvasesDrawAfterTheWorldInSortingOrder) {
     EXPECT_EQ(UISystem::lastGraphicCount(), 2u);
 }
 
+// Hover and press states are raycast again only when a pointer moved, went down or up, or the
+// controls changed; each of those must still show at once.
+TEST_F(UISystemTest, HoverAndPressFollowThePointerAndControlsThatAppearUnderIt) {
+    using State = eng::Selectable::SelectionState;
+    Canvas* canvas = MakeCanvas("Canvas");
+    Button* b = MakeButton(RectOf(canvas), "Hover", {0, 0}, {200, 200});
+    const Vec2 away{100, 100};
+    backend->atFrame[1] = [&] { eng::Input::FeedPointerMove(0, away); };
+    backend->atFrame[2] = [&] { eng::Input::FeedPointerMove(0, centre); };
+    backend->atFrame[4] = [&] { eng::Input::FeedPointer(0, centre, true, false); };
+    backend->atFrame[5] = [&] { eng::Input::FeedPointerMove(0, away); };
+    backend->atFrame[6] = [&] { eng::Input::FeedPointerMove(0, centre); };
+    backend->atFrame[7] = [&] { eng::Input::FeedPointer(0, centre, false, true); };
+    const State expected[] = {State::Normal, State::Highlighted, State::Highlighted, State::Pressed,
+                              State::Normal, State::Pressed,     State::Highlighted};
+    int clicks = 0;
+    b->onClick += [&] { ++clicks; };
+    for (State want : expected) {
+        Frames(1);
+        EXPECT_EQ(b->currentState(), want) << "frame " << backend->frame;
+    }
+    EXPECT_EQ(clicks, 1);
+    // A control that appears under a pointer that stays still is hovered from its first frame.
+    backend->atFrame[8] = [&] { eng::Input::FeedPointerMove(0, centre + Vec2{300, 0}); };
+    Frames(1);
+    EXPECT_EQ(b->currentState(), State::Normal);
+    Button* late = MakeButton(RectOf(canvas), "Late", {300, 0}, {200, 200});
+    Frames(1);
+    EXPECT_EQ(late->currentState(), State::Highlighted);
+}
+
 }  // namespace
