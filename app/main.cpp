@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     app.add_option("--report", report,
                    "With --bot-cpm: write a one-line JSON report at exit to this file ('-' for standard output): "
                    "outcome, frames, sim_seconds, wall_seconds, result, level, kills, weapons, spawned_by_kind, "
-                   "peak_enemies, peak_effects, mean_frame_ms, worst_frame_ms")
+                   "peak_enemies, peak_effects, mean_frame_ms, worst_frame_ms (after the first frame), first_frame_ms")
         ->needs(cpmOpt);
     bool verbose = false;
     app.add_flag("--verbose", verbose, "Headless: print the game's debug lines as well");

@@ -173,7 +173,10 @@ void BotDriver::Observe() {
 void BotDriver::AfterFrame(double frameSeconds) {
     ++frames_;
     totalFrameSeconds_ += frameSeconds;
-    worstFrameSeconds_ = std::max(worstFrameSeconds_, frameSeconds);
+    // The scene's first frame does its one-off work (first layouts, first uploads): it is
+    // reported on its own and kept out of the worst frame of play.
+    if (frames_ == 1) firstFrameSeconds_ = frameSeconds;
+    else worstFrameSeconds_ = std::max(worstFrameSeconds_, frameSeconds);
     Observe();
     if (finished_) return;
     std::string outcome = Outcome();
@@ -217,6 +220,7 @@ nlohmann::json BotDriver::Report(double wallSeconds) const {
     j["keystrokes"] = keystrokes_;
     j["mean_frame_ms"] = frames_ ? totalFrameSeconds_ * 1000.0 / static_cast<double>(frames_) : 0.0;
     j["worst_frame_ms"] = worstFrameSeconds_ * 1000.0;
+    j["first_frame_ms"] = firstFrameSeconds_ * 1000.0;
     return j;
 }
 

@@ -67,7 +67,8 @@ private:
     size_t peakEnemies_ = 0;
     size_t peakEffects_ = 0;
     double totalFrameSeconds_ = 0;
-    double worstFrameSeconds_ = 0;
+    double worstFrameSeconds_ = 0;  // frames after the first
+    double firstFrameSeconds_ = 0;
     nlohmann::json lastResult_ = nlohmann::json::object();
 };
 

@@ -64,4 +64,22 @@ TEST_F(WholeRunTest, ATypistKillsEnemiesGainsLevelsAndSurvivesAShortRun) {
         EXPECT_TRUE(r.contains(key)) << key;
 }
 
+// The scene's first frame does one-off work: the report gives it apart, and the worst frame is
+// the worst of play.
+TEST_F(WholeRunTest, TheFirstFrameIsReportedApartFromTheWorstFrame) {
+    bot::BotOptions o;
+    o.charsPerMinute = 300;
+    bot::BotDriver driver(o);
+    const double frames[] = {0.040, 0.002, 0.005, 0.001};
+    for (double seconds : frames) {
+        driver.BeforeFrame();
+        eng::Engine::Step();
+        driver.AfterFrame(seconds);
+    }
+    auto r = driver.Report(0);
+    EXPECT_DOUBLE_EQ(r["first_frame_ms"].get<double>(), 40.0);
+    EXPECT_DOUBLE_EQ(r["worst_frame_ms"].get<double>(), 5.0);
+    EXPECT_NEAR(r["mean_frame_ms"].get<double>(), 12.0, 1e-9);
+}
+
 }  // namespace
