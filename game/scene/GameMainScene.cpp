@@ -20,6 +20,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/WorldText.h"
 #include "engine/render/RichText.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -196,6 +198,19 @@ GameMainValues GameMainValues::Load() {
     return v;
 }
 
+// Rasterises every glyph the scene's texts can show while the scene loads, at the sizes they show
+// at in play (after the intro's zoom), so no frame of play opens a face or rasterises: the texts
+// of the scene (the hidden screens too) take every printable character, since what they show
+// changes; the texts of templates take theirs.
+void PrepareTextGlyphs(eng::Camera* camera, float playOrthographicSize) {
+    if (!camera || !(playOrthographicSize > 0)) return;
+    float ppu = camera->pixelsPerUnit() * camera->orthographicSize / playOrthographicSize;
+    const std::string& chars = eng::Font::PrintableAscii();
+    for (eng::Text* t : eng::World::Get().FindObjectsOfType<eng::Text>(true)) t->PrepareGlyphs(chars);
+    for (eng::WorldText* t : eng::World::Get().FindObjectsOfType<eng::WorldText>(true)) t->PrepareGlyphs(ppu, chars);
+    PrepareEnemyTextGlyphs(ppu);
+}
+
 void BuildGameMainScene() {
     RegisterEnemyTemplates();
     RegisterEnemyKindTemplates();
@@ -254,6 +269,7 @@ void BuildGameMainScene() {
         if (start) start->StartZoomout();
     });
     BuildDebugTools(v.raw.value("debug", nlohmann::json::object()), camera);
+    PrepareTextGlyphs(camera, v.orthographicSize);
 }
 
 }  // namespace game
