@@ -81,15 +81,15 @@ eng::GameObject* BuildWeaponComet(const eng::TemplateInfo& info) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* weapon = root->AddComponent<WeaponComet>();
     // The shower's pace when the template names none.
-    weapon->attackInterval = 3.0f;
+    weapon->attackInterval = 2.0f;
     ReadWeaponValues(info, weapon, WeaponType::comet, kCometMarkerTemplate, ElementType::explosive);
-    weapon->range = ValueOr<float>(v, "range", 2.2f);
-    weapon->spawnRate = ValueOr<float>(v, "spawnRate", 90.0f);
+    weapon->range = ValueOr<float>(v, "range", 5.0f);
+    weapon->spawnRate = ValueOr<float>(v, "spawnRate", 240.0f);
 
     // The weapon reads only the box's offset and size; switched off, it joins no contacts.
     auto* box = root->AddComponent<eng::BoxCollider2D>();
-    eng::Vec3 offset = VecOr(v, "boxOffset", {-3.5f, -1.0f, 0});
-    eng::Vec3 size = VecOr(v, "boxSize", {7.0f, 8.0f, 0});
+    eng::Vec3 offset = VecOr(v, "boxOffset", {-2.5f, 10.0f, 0});
+    eng::Vec3 size = VecOr(v, "boxSize", {5.0f, 2.0f, 0});
     box->offset = offset.xy();
     box->size = size.xy();
     box->SetEnabled(false);
@@ -147,7 +147,7 @@ eng::GameObject* BuildMarker(const eng::TemplateInfo& info) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     root->tag = MagicEffectComet::kCometAreaTag;
     auto* marker = root->AddComponent<MagicEffectComet>();
-    marker->timeLimit = ValueOr<float>(v, "timeLimit", 6.0f);
+    marker->timeLimit = ValueOr<float>(v, "timeLimit", 9.0f);
     marker->SetLifetime(ValueOr<float>(v, "lifetime", -1.0f));
     marker->cometBody = ValueOr<std::string>(v, "cometBody", kCometBodyTemplate);
     marker->completeIcon = {nullptr, eng::Shape{eng::ShapeKind::Star}, kEmber};
@@ -209,7 +209,7 @@ eng::GameObject* BuildExplosion(const eng::TemplateInfo& info) {
     float lifetime = ValueOr<float>(v, "lifetime", 0.45f);
     burst->SetLifetime(lifetime);
     burst->damageCorrection = ValueOr<float>(v, "damageCorrection", 0.0f);
-    float radius = ValueOr<float>(v, "radius", 0.9f);
+    float radius = ValueOr<float>(v, "radius", 1.4f);
     root->AddComponent<eng::CircleCollider2D>()->radius = radius;
 
     // The look plays within the lifetime: a flash that swells and fades, a shock ring and sparks.

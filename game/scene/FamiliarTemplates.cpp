@@ -95,8 +95,8 @@ eng::GameObject* BuildWeaponFairy(const eng::TemplateInfo& info) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* weapon = root->AddComponent<WeaponFamiliarFairy>();
     ReadWeaponValues(info, weapon, WeaponType::familiarFairy, kFamiliarFairyTemplate);
-    weapon->range = ValueOr<float>(info.values, "range", 4.0f);
-    weapon->rateOfFire = ValueOr<float>(info.values, "rateOfFire", 30.0f);
+    weapon->range = ValueOr<float>(info.values, "range", 7.0f);
+    weapon->rateOfFire = ValueOr<float>(info.values, "rateOfFire", 60.0f);
     return root;
 }
 
