@@ -197,3 +197,21 @@ TEST_F(AdMediationTest, AShowAskedBeforeCreationTakesEffectWhenTheBannerIsCreate
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdMediationTest, TappingTheFullscreenAdvertisementIsAClick) {
+    Initialise();
+    NoticeLog log;
+    log.Listen(platform::AdMediation::Interstitial());
+    platform::AdMediation::LoadInterstitial("inter");
+    Seconds(0.5);
+    platform::AdMediation::ShowInterstitial("inter");
+    Frames(1);
+    eng::GameObject* page = platform::AdOverlayView::Existing()->fullscreenObject();
+    eng::ScriptedInput::Tap(eng::RectTransform::Of(page)->ScreenCenter());
+    Frames(3);
+    EXPECT_EQ(log.seen, (std::vector<std::string>{"loaded", "displayed", "revenue 0.01", "clicked"}));
+}
+
+}  // namespace
