@@ -1,5 +1,6 @@
 #include "engine/backend/Engine.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -57,6 +58,7 @@ bool Engine::Step() {
     if (!bg.runInBackground && b->suspended()) {
         if (!bg.paused) {
             bg.paused = true;
+            AudioSystem::Get().backend().SetAllPaused(true);
             World::Get().BroadcastApplicationPause(true);
         }
         if (!b->WaitWhileSuspended()) QuitFlag() = true;
@@ -64,6 +66,7 @@ bool Engine::Step() {
     }
     if (bg.paused) {
         bg.paused = false;
+        AudioSystem::Get().backend().SetAllPaused(false);
         World::Get().BroadcastApplicationPause(false);
     }
     World::Get().RunFrame(b->NextFrameDelta());
