@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include "Enemy/EnemyBase.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "platform/DataFolder.h"
 #include "scene/GameScenes.h"
 #include "scene/PlayerTemplates.h"
 #include "typing/InputWordControl.h"
@@ -59,6 +61,9 @@ void BM_FullField(benchmark::State& state) {
     eng::Engine::ResetAll();
     eng::Engine::SetBackend(std::make_unique<eng::HeadlessBackend>());
     eng::Random::InitState(7);
+    // The scene's analytics write their events; a benchmark keeps them out of the player's folder.
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "keystorm-bench-data";
+    platform::DataFolder::SetPath(data);
     game::RegisterGameScenes();
     eng::SceneManager::LoadSceneImmediate("GameMain");
     eng::Engine::Step();
@@ -68,6 +73,8 @@ void BM_FullField(benchmark::State& state) {
     for (int i = 0; i < kBullets; ++i) AddBullet(i, weapon);
     for (int i = 0; i < 3; ++i) eng::Engine::Step();  // words drawn, everything started
     for (auto _ : state) eng::Engine::Step();
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
     state.counters["enemies"] = static_cast<double>(game::EnemyManager::Instance()->Enemies().size());
     eng::Engine::ResetAll();
 }
