@@ -149,7 +149,9 @@ void Show(Kind k, const std::string& id) {
             S().showing.clear();
             NoticesOf(k).OnAdHiddenEvent(id, info);
         };
-        AdOverlayView::Ensure()->OpenFullscreen(k == Kind::Rewarded, f.showSeconds, info.networkName, autoClose,
+        AdOverlayView* view = AdOverlayView::Ensure();
+        view->onFullscreenClicked = [] { AdMediation::ClickFullscreenAd(); };
+        view->OpenFullscreen(k == Kind::Rewarded, f.showSeconds, info.networkName, autoClose,
                                                 autoClose && f.closeEarly, watched, closed);
     });
 }

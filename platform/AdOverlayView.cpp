@@ -77,13 +77,13 @@ AdOverlayView* AdOverlayView::Ensure() {
 
 void AdOverlayView::Build() {
     eng::Transform* root = transform();
+    eng::Ref<AdOverlayView> self = this;
     // The strip sits on the bottom edge of the screen, as wide as the portrait layout.
     eng::RectTransform* strip = Box(root, kBannerObjectName, {0.5f, 0.0f}, {0.5f, 0.0f}, {0, kBannerHeight * 0.5f},
                                     {kRefW, kBannerHeight});
     bannerBack_ = Fill(strip, eng::Color::Clear(), true);
     auto* stripButton = strip->gameObject()->AddComponent<eng::Button>();
     stripButton->transition = eng::Selectable::Transition::None;
-    eng::Ref<AdOverlayView> self = this;
     stripButton->onClick += [self] {
         if (self && self->onBannerClicked) self->onBannerClicked();
     };
@@ -98,7 +98,13 @@ void AdOverlayView::Build() {
     eng::RectTransform* page = Box(root, "AdFullscreen", {0, 0}, {1, 1}, {0, 0}, {0, 0});
     Fill(page, eng::Color{0.04f, 0.05f, 0.09f, 0.96f}, true);
     eng::RectTransform* card = Box(page->transform(), "Creative", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {900, 1200});
-    auto* cardImg = Fill(card, eng::Color::Hex(0x3b5bdb), false);
+    auto* cardImg = Fill(card, eng::Color::Hex(0x3b5bdb), true);
+    // Tapping the advertisement itself is a click, as on a phone.
+    auto* cardButton = card->gameObject()->AddComponent<eng::Button>();
+    cardButton->transition = eng::Selectable::Transition::None;
+    cardButton->onClick += [self] {
+        if (self && self->open_ && self->onFullscreenClicked) self->onFullscreenClicked();
+    };
     cardImg->shape = eng::Shape{eng::ShapeKind::RoundedRect};
     cardImg->shape.roundness = 0.08f;
     title_ = Caption(card->transform(), "Title", {0, 400}, {860, 120}, 72, eng::Color::White(), true);

@@ -58,8 +58,9 @@ public:
     // The close button (tests tap it through the scripted pointer).
     eng::Button* closeButton() const;
 
-    // Callback for a tap on the banner strip.
+    // Callbacks for a tap on the banner strip and on the open full-screen advertisement.
     std::function<void()> onBannerClicked;
+    std::function<void()> onFullscreenClicked;
 
     void Update() override;
 

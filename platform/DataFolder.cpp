@@ -14,7 +14,7 @@ struct State {
     std::filesystem::path chosen;
     std::filesystem::path preference;  // cached SDL preference path
     bool preferenceAsked = false;
-    std::set<std::string> warned;       // folders already reported as unusable
+    std::set<std::string> warned;       // data folders already reported as unusable
 };
 State& S() {
     static State s;
@@ -56,7 +56,8 @@ std::optional<std::filesystem::path> DataFolder::Folder(const std::string& name)
 }
 
 void DataFolder::ReportWriteFailure(const std::filesystem::path& dir, const std::string& why) {
-    if (S().warned.insert(dir.string()).second)
+    // Once per data folder: a read-only folder fails for every file in it.
+    if (S().warned.insert(Path().string()).second)
         eng::LogWarning("Cannot write in the data folder {} ({}); the game goes on without writing there", dir.string(), why);
 }
 

@@ -21,7 +21,7 @@ public:
     // The sub-folder `name` of the data folder, created when missing; empty (and logged once)
     // when it cannot be made.
     static std::optional<std::filesystem::path> Folder(const std::string& name);
-    // Logs that writing into `dir` failed, once per folder, so a read-only folder does not flood the log.
+    // Logs that writing into `dir` failed, once per data folder, so a read-only one does not flood the log.
     static void ReportWriteFailure(const std::filesystem::path& dir, const std::string& why);
     // Forgets the "could not write" notice, so the next failure is logged again (tests).
     static void ResetWarnings();

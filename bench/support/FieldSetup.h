@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include "Enemy/EnemyBase.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "platform/DataFolder.h"
 #include "scene/GameScenes.h"
 #include "scene/PlayerTemplates.h"
 #include "typing/InputWordControl.h"
@@ -64,6 +66,8 @@ inline void BuildField(const FieldOptions& o, std::unique_ptr<eng::HeadlessBacke
     eng::Engine::ResetAll();
     eng::Engine::SetBackend(std::move(backend));
     eng::Random::InitState(7);
+    // The scene's analytics write their events; a benchmark keeps them out of the player's folder.
+    platform::DataFolder::SetPath(std::filesystem::temp_directory_path() / "keystorm-bench-data");
     game::RegisterGameScenes();
     eng::SceneManager::LoadSceneImmediate("GameMain");
     eng::Engine::Step();

@@ -23,6 +23,9 @@ public:
     virtual void Ended(int handle) = 0;
     // Holds or resumes a started sound where it is.
     virtual void SetPaused(int handle, bool paused) = 0;
+    // Holds every sound while the application is in the background, and lets the same ones go
+    // on afterwards (sounds the game paused itself stay paused).
+    virtual void SetAllPaused(bool /*paused*/) {}
     // Changes a started sound's volume (0..1).
     virtual void SetVolume(int handle, float volume) = 0;
     // The game's clock passed the end of a looping sound and wrapped it; a device whose copy

@@ -137,6 +137,21 @@ void MixerAudioBackend::SetPaused(int handle, bool paused) {
         Mix_Resume(handle);
 }
 
+void MixerAudioBackend::SetAllPaused(bool paused) {
+    if (!paused) {
+        for (int ch : heldInBackground_) Mix_Resume(ch);
+        heldInBackground_.clear();
+        return;
+    }
+    for (size_t i = 0; i < channels_.size(); ++i) {
+        const int ch = static_cast<int>(i);
+        if (channels_[i].state != Channel::Free && Mix_Playing(ch) && !Mix_Paused(ch)) {
+            Mix_Pause(ch);
+            heldInBackground_.push_back(ch);
+        }
+    }
+}
+
 void MixerAudioBackend::SetVolume(int handle, float volume) {
     if (Owns(handle)) Mix_Volume(handle, MixVolume(volume));
 }

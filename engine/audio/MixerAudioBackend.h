@@ -29,6 +29,7 @@ public:
     void Ended(int handle) override;
     // Pauses or resumes the channel.
     void SetPaused(int handle, bool paused) override;
+    void SetAllPaused(bool paused) override;
     // Sets the channel's volume (0..1 maps to the mixer's 0..128).
     void SetVolume(int handle, float volume) override;
     // Replays the clip on its channel if the device had already finished it.
@@ -56,6 +57,7 @@ private:
         bool looping = false;  // started with endless repeats
     };
     std::vector<ChannelState> channels_;
+    std::vector<int> heldInBackground_;  // channels SetAllPaused paused
     bool opened_ = false;
     bool startedSdlAudio_ = false;
 };

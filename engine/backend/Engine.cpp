@@ -64,6 +64,7 @@ bool Engine::Step() {
     if (!bg.runInBackground && b->suspended()) {
         if (!bg.paused) {
             bg.paused = true;
+            AudioSystem::Get().backend().SetAllPaused(true);
             World::Get().BroadcastApplicationPause(true);
         }
         if (!b->WaitWhileSuspended()) QuitFlag() = true;
@@ -71,6 +72,7 @@ bool Engine::Step() {
     }
     if (bg.paused) {
         bg.paused = false;
+        AudioSystem::Get().backend().SetAllPaused(false);
         World::Get().BroadcastApplicationPause(false);
     }
     World::Get().RunFrame(b->NextFrameDelta());

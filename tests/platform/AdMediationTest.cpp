@@ -38,6 +38,15 @@ protected:
         settings.banner = {true, 0.5, false, 0.25, 0.0, false};
         platform::ServiceSettings::Use(settings);
     }
+    // Loads one advertisement of the format and shows it once it is ready.
+    void LoadThenShow(bool rewarded) {
+        const char* id = rewarded ? "rew" : "inter";
+        if (rewarded) platform::AdMediation::LoadRewardedAd(id);
+        else platform::AdMediation::LoadInterstitial(id);
+        Seconds(0.5);
+        if (rewarded) platform::AdMediation::ShowRewardedAd(id);
+        else platform::AdMediation::ShowInterstitial(id);
+    }
     void Initialise() {
         platform::AdMediation::InitializeSdk();
         Seconds(0.1);
@@ -87,9 +96,7 @@ TEST_F(AdMediationTest, RewardedGrantsOnlyWhenWatchedToTheEnd) {
         platform::ServiceSettings::Use(settings);
         NoticeLog log;
         log.Listen(platform::AdMediation::Rewarded());
-        platform::AdMediation::LoadRewardedAd("rew");
-        Seconds(0.5);
-        platform::AdMediation::ShowRewardedAd("rew");
+        LoadThenShow(true);
         Seconds(6);
         std::vector<std::string> expected{"loaded", "displayed", "revenue 0.02", "hidden"};
         if (!early) expected.insert(expected.begin() + 3, "reward");
@@ -102,9 +109,7 @@ TEST_F(AdMediationTest, ClosingBeforeTheEndGrantsNoReward) {
     Initialise();
     NoticeLog log;
     log.Listen(platform::AdMediation::Rewarded());
-    platform::AdMediation::LoadRewardedAd("rew");
-    Seconds(0.5);
-    platform::AdMediation::ShowRewardedAd("rew");
+    LoadThenShow(true);
     Seconds(2);
     // The player taps the overlay's close button.
     eng::ScriptedInput::Tap(eng::RectTransform::Of(platform::AdOverlayView::Existing()->closeButton()->gameObject())->ScreenCenter());
@@ -126,9 +131,7 @@ TEST_F(AdMediationTest, NoFillAndDisplayFailuresAreReported) {
     settings.interstitial.fill = true;
     settings.interstitial.displayFails = true;
     platform::ServiceSettings::Use(settings);
-    platform::AdMediation::LoadInterstitial("inter");
-    Seconds(0.5);
-    platform::AdMediation::ShowInterstitial("inter");
+    LoadThenShow(false);
     Frames(1);
     EXPECT_FALSE(platform::AdMediation::fullscreenShowing());
     EXPECT_EQ(log.seen, (std::vector<std::string>{"loadfailed", "displayfailed", "loaded", "displayfailed"}));
@@ -194,6 +197,22 @@ TEST_F(AdMediationTest, AShowAskedBeforeCreationTakesEffectWhenTheBannerIsCreate
     platform::AdMediation::CreateBanner("ban", platform::BannerPosition::BottomCenter);
     EXPECT_TRUE(platform::AdMediation::bannerVisible("ban"));
     EXPECT_TRUE(platform::AdOverlayView::Existing()->bannerObject()->activeInHierarchy());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdMediationTest, TappingTheFullscreenAdvertisementIsAClick) {
+    Initialise();
+    NoticeLog log;
+    log.Listen(platform::AdMediation::Interstitial());
+    LoadThenShow(false);
+    Frames(1);
+    eng::GameObject* page = platform::AdOverlayView::Existing()->fullscreenObject();
+    eng::ScriptedInput::Tap(eng::RectTransform::Of(page)->ScreenCenter());
+    Frames(3);
+    EXPECT_EQ(log.seen, (std::vector<std::string>{"loaded", "displayed", "revenue 0.01", "clicked"}));
 }
 
 }  // namespace

@@ -60,3 +60,19 @@ TEST_F(AnalyticsAttributionTest, ConnectWithoutAKeyIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnalyticsAttributionTest, AnUnusableDataFolderIsReportedOnceAndEventsAreDropped) {
+    WriteFile(dataDir / "blocked", "a file, not a folder");
+    platform::DataFolder::SetPath(dataDir / "blocked");
+    platform::AnalyticsSdk::LogEvent("one");
+    platform::AnalyticsSdk::LogEvent("two");
+    platform::AttributionSdk::SharedInstance("k").Connect();
+    int warnings = 0;
+    for (auto& l : eng::logging::Captured())
+        if (l.text.find("Cannot write in the data folder") != std::string::npos) ++warnings;
+    EXPECT_EQ(warnings, 1);
+}
+
+}  // namespace

@@ -140,3 +140,42 @@ TEST_F(MixerAudioBackendTest, TurningTheMixerOffClosesTheAudioItOpened) {
 }
 
 }  // namespace
+
+namespace {
+
+class MixerBackgroundTest : public test::EngineFixture {
+protected:
+    void TearDown() override {
+        EngineFixture::TearDown();
+        eng::AudioSystem::UseMixer(false);
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
+};
+
+TEST_F(MixerBackgroundTest, BackgroundHoldsOnlyWhatWasSounding) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    ASSERT_TRUE(eng::AudioSystem::UseMixer(true)) << SDL_GetError();
+    std::vector<eng::AudioSource*> speakers;
+    for (int i = 0; i < 2; ++i) {
+        auto* s = eng::GameObject::Create("Speaker")->AddComponent<eng::AudioSource>();
+        s->clip = eng::AudioClip::Load("bgm_main");
+        s->loop = true;
+        s->Play();
+        speakers.push_back(s);
+    }
+    speakers[1]->Pause();  // paused by the game itself
+    Frames(1);
+    std::vector<int> ch;
+    for (auto* s : speakers)
+        for (auto& v : eng::AudioSystem::Get().Voices())
+            if (v.source == s) ch.push_back(v.handle);
+    ASSERT_EQ(ch.size(), 2u);
+    eng::AudioSystem::Get().backend().SetAllPaused(true);
+    EXPECT_TRUE(Mix_Paused(ch[0]));
+    EXPECT_TRUE(Mix_Paused(ch[1]));
+    eng::AudioSystem::Get().backend().SetAllPaused(false);
+    EXPECT_FALSE(Mix_Paused(ch[0]));
+    EXPECT_TRUE(Mix_Paused(ch[1]));
+}
+
+}  // namespace

@@ -34,6 +34,7 @@ public:
     void Stop(int h) override { sounds[h].stopped = true; }
     void Ended(int h) override { sounds[h].ended = true; }
     void SetPaused(int h, bool p) override { sounds[h].paused = p; }
+    void SetAllPaused(bool p) override { allPaused = p; }
     void SetVolume(int h, float v) override { sounds[h].volume = v; }
     void Wrapped(int h, const std::shared_ptr<eng::AudioClip>&, bool, float) override { ++sounds[h].wraps; }
     const char* name() const override { return "recording"; }
@@ -45,6 +46,7 @@ public:
         return n;
     }
 
+    bool allPaused = false;  // held while the application is in the background
     std::shared_ptr<Sounds> record;
     Sounds& sounds;
 

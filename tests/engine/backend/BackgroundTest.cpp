@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/Engine.h"
 #include "engine/backend/FocusTracker.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -80,6 +82,20 @@ TEST_F(BackgroundTest, PlayStopsInTheBackgroundAndResumesWhereItStood) {
     EXPECT_EQ(eng::Time::frameCount(), 11u);
     EXPECT_NEAR(eng::Time::time(), time + 1.0f / 60, 1e-5);
     EXPECT_EQ(recorder->notices, (std::vector<std::string>{"pause", "resume"}));
+}
+
+TEST_F(BackgroundTest, SoundIsHeldWhileInTheBackground) {
+    auto rec = std::make_unique<test::RecordingAudioBackend>();
+    test::RecordingAudioBackend* audio = rec.get();
+    eng::AudioSystem::Get().SetBackend(std::move(rec));
+    Frames(1);
+    backend->away = true;
+    Frames(2);
+    EXPECT_TRUE(audio->allPaused);
+    backend->away = false;
+    Frames(1);
+    EXPECT_FALSE(audio->allPaused);
+    eng::AudioSystem::Get().SetBackend(nullptr);
 }
 
 TEST_F(BackgroundTest, RunCountsOnlyTheFramesThatRan) {

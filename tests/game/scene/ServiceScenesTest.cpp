@@ -74,8 +74,10 @@ TEST_F(ServiceScenesTest, AGameMainRunStoresItsFirstMinuteAtTheEnd) {
     EXPECT_GE(Count("ad_banner_show"), 1);
     const std::string key = game::SDKSetting::LoadDefault().attributionSdkKey();
     ASSERT_FALSE(key.empty());
-    for (auto& e : std::filesystem::recursive_directory_iterator(dataDir))
-        if (e.is_regular_file()) EXPECT_EQ(ReadFile(e.path()).find(key), std::string::npos) << e.path();
+    for (auto& e : std::filesystem::recursive_directory_iterator(dataDir)) {
+        if (!e.is_regular_file()) continue;
+        EXPECT_EQ(ReadFile(e.path()).find(key), std::string::npos) << e.path();
+    }
     for (auto& l : eng::logging::Captured()) EXPECT_EQ(l.text.find(key), std::string::npos) << l.text;
 }
 
