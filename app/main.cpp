@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -16,9 +17,14 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderShowcase.h"
+#include "OptionChecks.h"
+#include "StartupChecks.h"
 #include "bot/BotDriver.h"
 #include "core/GameManager.h"
+#include "Debug/DebugOptions.h"
+#include "platform/DebugConsole.h"
 #include "engine/audio/AudioSystem.h"
+#include "platform/DataFolder.h"
 #include "scene/GameScenes.h"
 
 int main(int argc, char** argv) {
@@ -30,8 +36,10 @@ int main(int argc, char** argv) {
     std::string screenshot;
     bool showcase = false;
     app.add_flag("--headless", headless, "Run without a window or audio device, on a fixed 1/60 s frame");
-    app.add_option("--frames", frames, "Stop after this many frames (0: run until quit)");
-    app.add_option("--seed", seed, "Seed for the random generator (default: fixed)");
+    app.failure_message(cli::FailureMessage);
+    app.add_option("--frames", frames, "Stop after this many frames (0: run until quit)")->check(cli::Count());
+    app.add_option("--seed", seed, "Seed for the random generator (default: fixed)")
+        ->check(cli::WholeWithin(0, std::numeric_limits<int64_t>::max()));
     app.add_option("--assets", assets, "Folder holding the game's assets");
     app.add_option("--screenshot", screenshot,
                    "Render offscreen-capable frames and write the last one to this PNG (with --frames, default 30)");
@@ -44,24 +52,37 @@ int main(int argc, char** argv) {
                                   "Let the run driver play: it types the word of the live target nearest the player at "
                                   "this many characters per minute, taps a random usable card on the choice screens and "
                                   "stops at the result screen")
-                       ->check(CLI::PositiveNumber);
+                       ->check(cli::Above(0));
     app.add_option("--bot-miss", botMiss, "Chance (0..1) that a driver keystroke is a wrong letter")
-        ->check(CLI::Range(0.0, 1.0))
+        ->check(cli::Within(0.0, 1.0))
         ->needs(cpmOpt);
     app.add_option("--game-minutes", gameMinutes, "Length of a run in minutes (default: the scene's value)")
-        ->check(CLI::PositiveNumber);
+        ->check(cli::WholeWithin(1, std::numeric_limits<int32_t>::max()));
     app.add_option("--report", report,
                    "With --bot-cpm: write a one-line JSON report at exit to this file ('-' for standard output): "
                    "outcome, frames, sim_seconds, wall_seconds, result, level, kills, weapons, spawned_by_kind, "
                    "peak_enemies, peak_effects, mean_frame_ms, first_frame_ms, worst_frame_ms (every frame after the first)")
         ->needs(cpmOpt);
+    bool debugConsole = false;
+    app.add_flag("--debug-console", debugConsole,
+                 "Open the debug console at start (F1 or a one-second press on the top-left corner toggles it)");
     bool verbose = false;
     app.add_flag("--verbose", verbose, "Headless: print the game's debug lines as well");
+    std::string dataDir;
+    std::string sceneName = "GameMain";
+    app.add_option("--data-dir", dataDir,
+                   "Folder for everything the game writes: save/ (the analytics record) and analytics/events.jsonl "
+                   "(default: the user's data folder)");
+    app.add_option("--scene", sceneName, "Scene to start: GameMain (the game) or TemplateSample (the advertising sample)");
+    app.footer("The advertising, analytics, attribution and update services are local stand-ins: their answers (fill or "
+               "no fill, delays, failures, revenue, the update check) come from assets/services/services.json, and the "
+               "SDK ids and keys from assets/settings/SDKSetting.json.");
     CLI11_PARSE(app, argc, argv);
 
     // Headless runs keep the game's chatter (per-hit debug lines) off the console.
     if (headless && !verbose) eng::logging::SetConsoleLevel(eng::LogLevel::Warning);
-    if (!assets.empty()) eng::Resources::SetRoot(assets);
+    if (!app::UseAssetsFolder(assets)) return 1;
+    if (!dataDir.empty()) platform::DataFolder::SetPath(dataDir);
     if (seed >= 0) eng::Random::InitState(static_cast<uint64_t>(seed));
     if (!screenshot.empty() && headless) {
         std::fprintf(stderr, "--screenshot needs rendering; drop --headless\n");
@@ -69,6 +90,10 @@ int main(int argc, char** argv) {
     }
     if (!screenshot.empty() && frames == 0) frames = 30;
 
+    // Every object goes before main returns, while the engine systems it leaves still stand.
+    struct Teardown {
+        ~Teardown() { eng::Engine::Shutdown(); }
+    } teardown;
     // Headless nothing is presented, so frames build no draw list.
     auto playHeadless = [] {
         auto b = std::make_unique<eng::HeadlessBackend>();
@@ -90,10 +115,21 @@ int main(int argc, char** argv) {
             eng::Engine::SetBackend(std::move(sdl));
         }
     }
+    if (!window) eng::Engine::QuitOnSignals();
+    if (!app::CheckFonts()) return 1;
+    platform::DebugConsole::Create();  // drawn only in a window; a service headless
+    if (window) platform::DebugConsole::Get()->AttachWindow(*window);
+    if (debugConsole) platform::DebugConsole::Get()->ShowPanel();
+    game::DebugOptions::Install();
     game::RegisterGameScenes();
     eng::RenderShowcase::Register();
+    if (!showcase && !eng::SceneManager::Exists(sceneName)) {
+        std::fprintf(stderr, "--scene: no scene named \"%s\" (GameMain or TemplateSample)\n", sceneName.c_str());
+        return 2;
+    }
     if (window) eng::AudioSystem::UseMixer(true);
-    eng::SceneManager::LoadSceneImmediate(showcase ? eng::RenderShowcase::kSceneName : "GameMain");
+    eng::SceneManager::LoadSceneImmediate(showcase ? eng::RenderShowcase::kSceneName : sceneName);
+    if (!app::CheckSceneBuilt()) return 1;
     if (gameMinutes > 0 && game::GameManager::Existing()) game::GameManager::Instance()->gameTime = gameMinutes;
 
     if (botCpm > 0) {
@@ -102,6 +138,8 @@ int main(int argc, char** argv) {
         bo.missChance = botMiss;
         bo.seed = seed >= 0 ? static_cast<uint64_t>(seed) : 1;
         bot::BotDriver driver(bo);
+        // The driver plays on when its window is in the background.
+        eng::Engine::SetRunInBackground(true);
         auto wallStart = std::chrono::steady_clock::now();
         while (!driver.Finished() && !eng::Engine::quitRequested() && (frames == 0 || driver.frames() < frames)) {
             driver.BeforeFrame();
@@ -126,6 +164,9 @@ int main(int argc, char** argv) {
     } else {
         eng::Engine::Run(frames);
     }
+    if (!app::CheckSceneBuilt()) return 1;
+    // Every run ends with the quit notice, so the game stores what it keeps.
+    eng::Engine::NotifyQuit();
     if (!screenshot.empty()) {
         if (!window || !window->SaveScreenshot(screenshot)) {
             std::fprintf(stderr, "Could not write the screenshot %s\n", screenshot.c_str());

@@ -13,7 +13,8 @@ namespace eng {
 namespace {
 
 std::unordered_map<std::string, std::shared_ptr<AudioClip>>& Cache() {
-    static std::unordered_map<std::string, std::shared_ptr<AudioClip>> cache;
+    // Never destroyed, like every engine registry: sources hold clips until their objects go.
+    static auto& cache = *new std::unordered_map<std::string, std::shared_ptr<AudioClip>>();
     return cache;
 }
 

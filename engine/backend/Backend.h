@@ -21,6 +21,11 @@ public:
     virtual bool needsDrawList() const { return true; }
     // Writes the last presented frame as a PNG; false when there is nothing to capture.
     virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
+    // Whether the application is in the background (its window lost focus or is minimised).
+    virtual bool suspended() const { return false; }
+    // While suspended: waits a little for events (focus, quit) without running a frame; false
+    // once the user asked to quit.
+    virtual bool WaitWhileSuspended() { return true; }
 };
 
 }  // namespace eng

@@ -1,5 +1,8 @@
 #include "engine/backend/Engine.h"
 
+#include <csignal>
+
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -10,7 +13,8 @@
 namespace eng {
 namespace {
 std::unique_ptr<Backend>& B() {
-    static std::unique_ptr<Backend> b;
+    // Never destroyed: the backend closes in Shutdown, before SDL and the world are gone.
+    static auto& b = *new std::unique_ptr<Backend>();
     return b;
 }
 bool& QuitFlag() {
@@ -20,6 +24,17 @@ bool& QuitFlag() {
 bool& Hooked() {
     static bool h = false;
     return h;
+}
+volatile std::sig_atomic_t g_quitSignal = 0;
+extern "C" void OnQuitSignal(int) { g_quitSignal = 1; }
+struct Background {
+    bool runInBackground = false;
+    bool paused = false;     // the pause notice went out and no resume yet
+    bool quitSent = false;
+};
+Background& Bg() {
+    static Background b;
+    return b;
 }
 }  // namespace
 
@@ -44,8 +59,25 @@ Backend* Engine::backend() {
 
 bool Engine::Step() {
     Backend* b = backend();
+    const int loads = SceneManager::LoadCount();
+    Background& bg = Bg();
+    if (!bg.runInBackground && b->suspended()) {
+        if (!bg.paused) {
+            bg.paused = true;
+            World::Get().BroadcastApplicationPause(true);
+        }
+        if (!b->WaitWhileSuspended()) QuitFlag() = true;
+        if (QuitFlag() || b->suspended()) return !QuitFlag();
+    }
+    if (bg.paused) {
+        bg.paused = false;
+        World::Get().BroadcastApplicationPause(false);
+    }
     World::Get().RunFrame(b->NextFrameDelta());
     b->Present();
+    // An empty world after a failed build is no game to go on with.
+    if (SceneManager::LoadCount() != loads && SceneManager::LastLoadFailed()) QuitFlag() = true;
+    if (g_quitSignal) QuitFlag() = true;
     return !QuitFlag();
 }
 
@@ -53,14 +85,39 @@ uint64_t Engine::Run(uint64_t maxFrames, const std::function<bool()>& keepGoing)
     uint64_t n = 0;
     while (!QuitFlag() && (maxFrames == 0 || n < maxFrames)) {
         if (keepGoing && !keepGoing()) break;
+        const uint64_t before = Time::frameCount();
         Step();
-        ++n;
+        if (Time::frameCount() != before) ++n;
     }
     return n;
 }
 
+void Engine::SetRunInBackground(bool on) { Bg().runInBackground = on; }
+bool Engine::applicationPaused() { return Bg().paused; }
+
+void Engine::NotifyQuit() {
+    if (Bg().quitSent) return;
+    Bg().quitSent = true;
+    World::Get().BroadcastApplicationQuit();
+}
+
 void Engine::Quit() { QuitFlag() = true; }
+
+void Engine::QuitOnSignals() {
+    struct sigaction sa {};
+    sa.sa_handler = OnQuitSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+}
 bool Engine::quitRequested() { return QuitFlag(); }
+
+void Engine::Shutdown() {
+    NotifyQuit();
+    World::Get().Reset();
+    AudioSystem::UseMixer(false);
+    B().reset();
+}
 
 void Engine::ResetAll() {
     World::Get().Reset();
@@ -68,6 +125,7 @@ void Engine::ResetAll() {
     Time::Reset();
     Input::Reset();
     QuitFlag() = false;
+    Bg() = Background{};
 }
 
 }  // namespace eng

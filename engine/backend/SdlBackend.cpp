@@ -200,6 +200,7 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
             break;
         }
         case SDL_WINDOWEVENT:
+            TrackFocus(e);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::FeedFocusLost();
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                 UpdateDrawableSize();
@@ -207,6 +208,35 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+void SdlBackend::TrackFocus(const SDL_Event& e) {
+    if (e.type != SDL_WINDOWEVENT) return;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focus_.Feed(FocusTracker::Event::FocusGained); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focus_.Feed(FocusTracker::Event::FocusLost); break;
+        case SDL_WINDOWEVENT_MINIMIZED: focus_.Feed(FocusTracker::Event::Minimised); break;
+        case SDL_WINDOWEVENT_RESTORED: focus_.Feed(FocusTracker::Event::Restored); break;
+        default: break;
+    }
+}
+
+bool SdlBackend::WaitWhileSuspended() {
+    if (!initedSdl_) return true;
+    // Sleeps in the event queue instead of spinning; only focus, size and quit matter meanwhile.
+    SDL_Event e;
+    bool keepGoing = true;
+    if (SDL_WaitEventTimeout(&e, 100)) {
+        do {
+            if (e.type == SDL_QUIT) keepGoing = false;
+            if (e.type != SDL_WINDOWEVENT) continue;
+            if (eventHook_ && eventHook_(e)) continue;
+            HandleEvent(e);
+        } while (SDL_PollEvent(&e));
+    }
+    // The time spent away is not a frame: the next one starts afresh.
+    if (!focus_.suspended()) firstFrame_ = true;
+    return keepGoing;
 }
 
 bool SdlBackend::PumpEvents() {
@@ -272,8 +302,23 @@ SDL_Texture* SdlBackend::TextureFor(const Texture* tex) {
         // A fresh GPU copy needs everything, not only what changed since the last upload.
         if (g.version == 0 || d.w == 0) d = {0, 0, tex->width(), tex->height()};
         SDL_Rect r{d.x, d.y, d.w, d.h};
-        const uint8_t* src = tex->pixels().data() + (static_cast<size_t>(d.y) * static_cast<size_t>(tex->width()) + static_cast<size_t>(d.x)) * 4;
-        SDL_UpdateTexture(g.texture, &r, src, tex->width() * 4);
+        const size_t bpp = static_cast<size_t>(tex->bytesPerPixel());
+        const uint8_t* src = tex->pixels().data() + (static_cast<size_t>(d.y) * static_cast<size_t>(tex->width()) + static_cast<size_t>(d.x)) * bpp;
+        if (tex->format() == Texture::Format::Alpha) {
+            // The renderer has no alpha-only format: the changed block goes up as white with
+            // that alpha (only the block, so a new glyph costs its own size).
+            static std::vector<uint8_t> rgba;
+            rgba.resize(static_cast<size_t>(d.w) * static_cast<size_t>(d.h) * 4);
+            for (int y = 0; y < d.h; ++y)
+                for (int x = 0; x < d.w; ++x) {
+                    uint8_t* o = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(d.w) + static_cast<size_t>(x)) * 4];
+                    o[0] = o[1] = o[2] = 255;
+                    o[3] = src[static_cast<size_t>(y) * static_cast<size_t>(tex->width()) + static_cast<size_t>(x)];
+                }
+            SDL_UpdateTexture(g.texture, &r, rgba.data(), d.w * 4);
+        } else {
+            SDL_UpdateTexture(g.texture, &r, src, tex->width() * 4);
+        }
         g.version = tex->version();
     }
     return g.texture;
@@ -378,6 +423,7 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
     SDL_SetRenderDrawColor(renderer_, ToByte(cc.r), ToByte(cc.g), ToByte(cc.b), 255);
     SDL_RenderClear(renderer_);
     Execute(DrawList::Frame());
+    if (overlay_) overlay_();
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     std::vector<uint8_t> px(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/backend/Backend.h"
+#include "engine/backend/FocusTracker.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -50,6 +51,8 @@ public:
     void Present() override;
     bool rendering() const override { return renderer_ != nullptr; }
     bool SaveScreenshot(const std::string& path) override;
+    bool suspended() const override { return focus_.suspended(); }
+    bool WaitWhileSuspended() override;
 
     // The window and renderer, for the debug console's own drawing.
     SDL_Window* window() const { return window_; }
@@ -70,6 +73,7 @@ public:
 
 private:
     void HandleEvent(const SDL_Event& e);
+    void TrackFocus(const SDL_Event& e);
     void SyncTextInput();
     void UpdateDrawableSize();
     SDL_Texture* TextureFor(const class Texture* tex);
@@ -97,6 +101,7 @@ private:
     std::unordered_map<uint64_t, GpuTexture> textures_;
     std::unordered_map<int64_t, int> fingers_;
     std::shared_ptr<bool> alive_;
+    FocusTracker focus_;
 };
 
 }  // namespace eng

@@ -10,6 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -79,6 +82,17 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+// Whether a JSON integer fits T without wrapping.
+template <class T>
+bool FitsInteger(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+    const int64_t i = v.get<int64_t>();
+    if constexpr (std::is_signed_v<T>)
+        return i >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+               i <= static_cast<int64_t>(std::numeric_limits<T>::max());
+    else
+        return i >= 0 && static_cast<uint64_t>(i) <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+}
 template <class T>
 struct IsSharedPtr : std::false_type {};
 template <class T>
@@ -99,6 +113,10 @@ public:
         return Resources::Root() / "data" / folder / (id + ".json");
     }
     static void ReportError(const std::string& what);
+    // Parses the text of a JSON file (a byte-order mark is dropped). A number too large for a
+    // double throws DataError naming `file` and the number's field; a syntax error throws
+    // nlohmann's parse_error.
+    static nlohmann::json ParseJson(const std::string& text, const std::string& file);
 
 private:
     static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Cache();
@@ -112,14 +130,22 @@ void DataReader::ReadValue(const nlohmann::json& v, const std::string& path, T& 
         if (!v.is_boolean()) throw DataError(file_, path, "true or false");
         out = v.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
-        if (!v.is_number_integer()) throw DataError(file_, path, "an integer enumeration value");
-        out = static_cast<T>(v.get<int>());
+        using I = std::underlying_type_t<T>;
+        if (!v.is_number_integer() || !detail::FitsInteger<I>(v))
+            throw DataError(file_, path, "an integer enumeration value");
+        out = static_cast<T>(v.get<I>());
     } else if constexpr (std::is_integral_v<T>) {
-        if (!v.is_number_integer()) throw DataError(file_, path, "an integer");
+        // Read as it stands, never wrapped: 4294967297 is no 32-bit 1.
+        if (!v.is_number_integer() || !detail::FitsInteger<T>(v))
+            throw DataError(file_, path, "an integer from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                                             std::to_string(std::numeric_limits<T>::max()));
         out = v.get<T>();
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!v.is_number()) throw DataError(file_, path, "a number");
-        out = v.get<T>();
+        const double d = v.get<double>();
+        if (!(std::abs(d) <= static_cast<double>(std::numeric_limits<T>::max())))
+            throw DataError(file_, path, "a number within the range of a float (about 3.4e38 either way), got " + v.dump());
+        out = static_cast<T>(d);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!v.is_string()) throw DataError(file_, path, "a string");
         out = v.get<std::string>();
@@ -162,7 +188,7 @@ std::shared_ptr<T> DataAssets::Get(const std::string& id) {
     // Registered before reading so assets that refer back to each other resolve to one instance.
     cache[key] = obj;
     try {
-        auto j = nlohmann::json::parse(Resources::StripBom(*text));
+        auto j = ParseJson(*text, file);
         if (!j.is_object()) throw DataError(file, "(root)", "a JSON object");
         DataReader r(j, file);
         T::Read(r, *obj);

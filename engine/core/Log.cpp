@@ -13,10 +13,11 @@ struct LogState {
     int breaks = 0;
 };
 LogState& S() {
-    static LogState s = [] {
-        LogState st;
-        st.logger = spdlog::stderr_color_mt("keystorm");
-        st.logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
+    // Never destroyed: destructors running at exit may still log.
+    static LogState& s = *[] {
+        auto* st = new LogState();
+        st->logger = spdlog::stderr_color_mt("keystorm");
+        st->logger->set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
         return st;
     }();
     return s;

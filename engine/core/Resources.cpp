@@ -27,6 +27,36 @@ std::filesystem::path Resources::Root() {
 
 void Resources::SetRoot(const std::filesystem::path& root) { RootRef() = root; }
 
+AssetSearch Resources::FindRoot(const std::filesystem::path& chosen, const std::filesystem::path& exeFolder) {
+    AssetSearch out;
+    if (!chosen.empty()) {
+        out.searched.push_back(chosen);
+    } else {
+        if (const char* env = std::getenv("KEYSTORM_ASSETS"); env && *env) out.searched.emplace_back(env);
+        if (!exeFolder.empty()) {
+            out.searched.push_back(exeFolder / "assets");
+            out.searched.push_back((exeFolder / ".." / "share" / "keystorm" / "assets").lexically_normal());
+        }
+#ifdef KS_ASSETS_DIR
+        out.searched.emplace_back(KS_ASSETS_DIR);
+#endif
+    }
+    for (const auto& dir : out.searched) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(dir / "data", ec)) {
+            out.found = dir;
+            break;
+        }
+    }
+    return out;
+}
+
+std::filesystem::path Resources::ExecutableFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe.parent_path();
+}
+
 std::optional<std::string> Resources::ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;

@@ -10,10 +10,11 @@ struct SceneState {
     std::string active;
     std::string pending;
     bool hooked = false;
+    bool failed = false;
     int loads = 0;
 };
 SceneState& S() {
-    static SceneState s;
+    static SceneState& s = *new SceneState();  // never destroyed, like every engine registry
     return s;
 }
 void Hook() {
@@ -41,25 +42,34 @@ void SceneManager::LoadScene(const std::string& name) {
     S().pending = name;
 }
 
-void SceneManager::LoadSceneImmediate(const std::string& name) {
+bool SceneManager::LoadSceneImmediate(const std::string& name) {
     auto it = S().builders.find(name);
     if (it == S().builders.end()) {
         LogError("Scene \"{}\" is not registered", name);
-        return;
+        S().failed = true;
+        return false;
     }
     Hook();
     World::Get().UnloadScene();
     S().active = name;
+    bool built = false;
     {
         BuildScope scope;
         try {
             it->second();
+            built = true;
         } catch (const std::exception& e) {
             LogError("Scene \"{}\" failed to build: {}", name, e.what());
+        } catch (...) {
+            LogError("Scene \"{}\" failed to build", name);
         }
     }
+    S().failed = !built;
     ++S().loads;
+    return built;
 }
+
+bool SceneManager::LastLoadFailed() { return S().failed; }
 
 const std::string& SceneManager::ActiveSceneName() { return S().active; }
 int SceneManager::LoadCount() { return S().loads; }
@@ -68,6 +78,7 @@ bool SceneManager::LoadPending() { return !S().pending.empty(); }
 void SceneManager::Clear() {
     S().pending.clear();
     S().active.clear();
+    S().failed = false;
     S().loads = 0;
 }
 

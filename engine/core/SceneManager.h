@@ -16,8 +16,11 @@ public:
     static bool Exists(const std::string& name);
     // Asks for `name` to replace the loaded scene when the current frame ends; kept objects move over.
     static void LoadScene(const std::string& name);
-    // Replaces the scene right now (start-up and tests; never from inside a frame).
-    static void LoadSceneImmediate(const std::string& name);
+    // Replaces the scene right now (start-up and tests; never from inside a frame); false when
+    // the scene is not registered or its builder failed (logged).
+    static bool LoadSceneImmediate(const std::string& name);
+    // Whether the most recent load, immediate or at a frame's end, failed to build its scene.
+    static bool LastLoadFailed();
     // Name of the loaded scene ("" before the first load).
     static const std::string& ActiveSceneName();
     // Number of loads completed (tests and tools watch it).

@@ -6,7 +6,7 @@
 namespace eng {
 
 std::map<std::string, Templates::Entry>& Templates::Map() {
-    static std::map<std::string, Entry> m;
+    static auto& m = *new std::map<std::string, Entry>();  // never destroyed, like every engine registry
     return m;
 }
 
@@ -16,6 +16,13 @@ void Templates::Register(const std::string& name, Builder builder, TemplateInfo 
 }
 
 bool Templates::Exists(const std::string& name) { return Map().count(name) > 0; }
+
+std::vector<std::string> Templates::Names() {
+    std::vector<std::string> names;
+    names.reserve(Map().size());
+    for (const auto& entry : Map()) names.push_back(entry.first);
+    return names;
+}
 
 const TemplateInfo* Templates::Info(const std::string& name) {
     auto it = Map().find(name);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +31,8 @@ public:
     // Registers (or replaces) a template under its name.
     static void Register(const std::string& name, Builder builder, TemplateInfo info = {});
     static bool Exists(const std::string& name);
+    // The names of every registered template, in name order.
+    static std::vector<std::string> Names();
     // The template's readable values, or null when no such template exists.
     static const TemplateInfo* Info(const std::string& name);
     // Builds the template at the scene root inside one build; null (logged) when unknown or failing.

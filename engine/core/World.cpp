@@ -10,8 +10,10 @@
 namespace eng {
 
 World& World::Get() {
-    static World w;
-    return w;
+    // Never destroyed (see Engine::Shutdown): component destructors reach other systems, and
+    // static destructors across files run in no fixed order.
+    static World* w = new World();
+    return *w;
 }
 
 template <class F>
@@ -399,6 +401,7 @@ void World::RunFrame(double realDelta) {
 }
 
 void World::BroadcastApplicationPause(bool paused) {
+    MergeNewComponents();
     for (Component* c : components_)
         if (!c->IsDestroyed() && c->awoken_) Guard(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
 }

@@ -23,7 +23,7 @@ struct InputState {
     int opens = 0;
 };
 InputState& S() {
-    static InputState s;
+    static InputState& s = *new InputState();  // never destroyed, like every engine registry
     return s;
 }
 PointerState& Pointer(int id) {
@@ -44,7 +44,7 @@ struct ScriptEvent {
     int delay = 0;  // frames to wait before delivery
 };
 std::deque<ScriptEvent>& Script() {
-    static std::deque<ScriptEvent> q;
+    static auto& q = *new std::deque<ScriptEvent>();  // never destroyed, like every engine registry
     return q;
 }
 }  // namespace

@@ -51,7 +51,7 @@ bool HearsNothing(const Component* c) {
 }  // namespace
 
 Physics2D& Physics2D::Get() {
-    static Physics2D p;
+    static Physics2D& p = *new Physics2D();  // never destroyed: colliders leave it in their destructors
     return p;
 }
 

@@ -19,7 +19,7 @@ struct Registry {
     bool hooked = false;
 };
 Registry& R() {
-    static Registry r;
+    static Registry& r = *new Registry();  // never destroyed: animators leave it in their destructors
     return r;
 }
 

@@ -19,6 +19,11 @@ constexpr const char* kDead = "Dead";
 constexpr const char* kRunningParam = "Running";
 constexpr float kEyeShut = 0.12f;
 constexpr float kFlashStep = 0.05f;
+
+// `x` (0..1) rounded to the nearest of `steps` steps.
+float RoundToStep(float x, int steps) {
+    return std::round(x * static_cast<float>(steps)) / static_cast<float>(steps);
+}
 }  // namespace
 
 const char* CharacterRig::StateName(State s) {
@@ -141,16 +146,24 @@ bool CharacterRig::CurrentPose(RigPose& pose, Color& tint, float& flash) const {
         case State::Attack: pose.motion = RigPose::Motion::Attack; break;
         case State::Dead: pose.motion = RigPose::Motion::Dead; break;
     }
-    pose.cycle = nt - std::floor(nt);
-    pose.attack = Mathf::Clamp01(nt);
-    pose.fall = Mathf::Clamp01(nt);
+    float cycle = st == State::Attack ? std::fmod(clock_ / kRunLength, 1.0f) : nt - std::floor(nt);
+    // A loop's last step is its first.
+    pose.cycle = std::fmod(RoundToStep(cycle, kCycleSteps), 1.0f);
+    // The attack and the fall mean something only in their own states: elsewhere they stay at
+    // zero, so they split no paintings.
+    pose.attack = st == State::Attack ? RoundToStep(Mathf::Clamp01(nt), kOneShotSteps) : 0.0f;
+    pose.fall = st == State::Dead ? RoundToStep(Mathf::Clamp01(nt), kOneShotSteps) : 0.0f;
     pose.running = a && a->GetBool(kRunningParam);
-    if (st == State::Attack) pose.cycle = std::fmod(clock_ / kRunLength, 1.0f);
     pose.eyesClosed = eyesClosed();
-    pose.time = clock_;
+    // Ambient motion follows the game clock, so every rig of a kind hovers and glows in step and
+    // a crowd of them shares its paintings too.
+    pose.time = RigArt::MovesWithTime(look)
+                    ? static_cast<float>(std::round(Time::timeAsDouble() / kAmbientStep) * kAmbientStep)
+                    : 0.0f;
 
     tint = color;
-    if (st == State::Dead) tint.a *= Mathf::LerpUnclamped(1.0f, 0.55f, pose.fall);
+    // The fade of a falling body stays smooth: tints are applied per character, not painted.
+    if (st == State::Dead) tint.a *= Mathf::LerpUnclamped(1.0f, 0.55f, Mathf::Clamp01(nt));
     flash = 0;
     if (blinkLeft_ > 0) {
         // Flicker: every other step the character lights up.
@@ -192,7 +205,11 @@ void CharacterRig::Render(const RenderContext& ctx) {
     if (!CurrentPose(pose, tint, flash)) return;
     // Characters of one kind in the same pose (a wave that spawned together walks in step)
     // share one painting; each is only placed and tinted.
-    static MeshMemo poses(128);
+    static MeshMemo stillPoses(256);
+    // Looks that move with the clock make a new painting every ambient step: they keep their own
+    // memo, so their turnover never pushes out the shared poses of the others.
+    static MeshMemo timedPoses(64);
+    MeshMemo& poses = RigArt::MovesWithTime(look) ? timedPoses : stillPoses;
     // Every field of the look and the pose goes into the key: a field added to either must be
     // added here too (the sizes below are there to make that hard to miss).
     static_assert(sizeof(RigLook) == 116 && sizeof(RigPose) == 24, "new look or pose field: add it to the key");

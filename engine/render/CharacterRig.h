@@ -26,6 +26,11 @@ public:
     static constexpr float kAttackLength = 0.35f;
     static constexpr float kDeadLength = 0.6f;
     static constexpr float kBlinkTime = 0.3f;
+    // Animation steps: the drawn pose moves on in these steps (pixel-art animation), so rigs of
+    // one kind doing the same thing share one of a few paintings instead of one each.
+    static constexpr int kCycleSteps = 16;     // per idle or run loop
+    static constexpr int kOneShotSteps = 12;   // through an attack or falling over
+    static constexpr float kAmbientStep = 1.0f / 30.0f;  // seconds, for ambient motion
 
     RigLook look;
     // Multiplies every colour (fades, flashes set by the game).
@@ -65,8 +70,8 @@ public:
 
 private:
     void SetupAnimator();
-    // Where the animation is now, the tint to draw with and the hit flash; false when nothing
-    // shows.
+    // Where the animation is now (rounded to its steps), the tint to draw with and the hit flash;
+    // false when nothing shows.
     bool CurrentPose(RigPose& pose, Color& tint, float& flash) const;
     // Paints the character in its local units (feet at the origin).
     void PaintLocal(WorldMesh& out, const RigPose& pose, float flash) const;

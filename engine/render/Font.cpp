@@ -6,16 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "engine/render/Texture.h"
+#include "engine/render/GlyphAtlas.h"
 
 namespace eng {
 namespace {
-constexpr int kPageSize = 1024;
-constexpr int kPadding = 1;
 size_t g_rasterised = 0;
+size_t g_faces = 0;
 
 // Raster sizes between 24 and 128 pixels: about one step per 10 %, so a text that grows smoothly
 // reuses a handful of atlases instead of one per frame.
@@ -31,6 +31,7 @@ bool InitTtf() {
 }
 
 std::string FindFontFile(bool bold) {
+    if (const char* chosen = std::getenv("KEYSTORM_FONT"); chosen && *chosen) return chosen;
     std::string found;
     if (FcInit()) {
         FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(bold ? "DejaVu Sans:bold" : "DejaVu Sans"));
@@ -88,8 +89,6 @@ struct Font::Face {
     int size = 0;
     float ascent = 0, lineSkip = 0;
     std::unordered_map<uint32_t, Glyph> glyphs;
-    std::vector<std::shared_ptr<Texture>> pages;
-    int penX = 0, penY = 0, rowH = 0;
     ~Face() {
         if (ttf) TTF_CloseFont(ttf);
     }
@@ -114,6 +113,18 @@ Font* Font::Default(bool bold) {
 
 bool Font::valid() const { return !path_.empty() && TTF_WasInit(); }
 
+std::string Font::DefaultProblem() {
+    for (bool bold : {false, true}) {
+        Font* f = Default(bold);
+        if (f->path().empty())
+            return std::string("no font file found for \"") + (bold ? "DejaVu Sans:bold" : "DejaVu Sans") +
+                   "\" (install fonts-dejavu-core or name a TrueType file in KEYSTORM_FONT)";
+        if (!TTF_WasInit()) return "SDL_ttf could not start";
+        if (!f->FaceFor(kBuckets[0])->ttf) return "the font file " + f->path() + " cannot be opened";
+    }
+    return {};
+}
+
 int Font::RasterSize(float pixelSize) {
     if (!(pixelSize > 0)) return 6;
     int want = static_cast<int>(std::ceil(pixelSize - 0.01f));
@@ -128,6 +139,7 @@ Font::Face* Font::FaceFor(int size) {
     if (it != faces_.end()) return it->second.get();
     auto face = std::make_unique<Face>();
     face->size = size;
+    ++g_faces;
     if (valid()) {
         face->ttf = TTF_OpenFont(path_.c_str(), size);
         if (!face->ttf) LogError("Could not open font {} at {} px: {}", path_, size, TTF_GetError());
@@ -175,37 +187,25 @@ const Font::Glyph* Font::GlyphFor(Face& face, uint32_t cp, bool needImage) {
             }
     if (x1 >= x0) {
         int w = x1 - x0 + 1, h = y1 - y0 + 1;
-        if (face.pages.empty() || face.penX + w + kPadding > kPageSize) {
-            face.penX = kPadding;
-            face.penY += face.rowH + kPadding;
-            face.rowH = 0;
-        }
-        if (face.pages.empty() || face.penY + h + kPadding > kPageSize) {
-            face.pages.push_back(Texture::Create(kPageSize, kPageSize, nullptr, Texture::Filter::Linear));
-            face.penX = kPadding;
-            face.penY = kPadding;
-            face.rowH = 0;
-        }
-        std::vector<uint8_t> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        // Glyphs are white: only their coverage goes into the atlas.
+        std::vector<uint8_t> alpha(static_cast<size_t>(w) * static_cast<size_t>(h));
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                uint8_t* d = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
-                d[0] = d[1] = d[2] = 255;
-                d[3] = static_cast<uint8_t>(px(x0 + x, y0 + y) >> 24);
-            }
-        Texture* page = face.pages.back().get();
-        page->Update(face.penX, face.penY, w, h, rgba.data(), w * 4);
-        int minx = 0;
-        TTF_GlyphMetrics32(face.ttf, cp, &minx, nullptr, nullptr, nullptr, nullptr);
-        g.offsetX = static_cast<float>(x0 + std::min(0, minx));
-        g.offsetY = face.ascent - static_cast<float>(y0);
-        g.width = static_cast<float>(w);
-        g.height = static_cast<float>(h);
-        g.uv = {static_cast<float>(face.penX) / kPageSize, static_cast<float>(face.penY) / kPageSize,
-                static_cast<float>(w) / kPageSize, static_cast<float>(h) / kPageSize};
-        g.atlas = page;
-        face.penX += w + kPadding;
-        face.rowH = std::max(face.rowH, h);
+            for (int x = 0; x < w; ++x)
+                alpha[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+                    static_cast<uint8_t>(px(x0 + x, y0 + y) >> 24);
+        GlyphAtlas::Slot slot = GlyphAtlas::Shared().Place(w, h, alpha.data(), w);
+        if (slot.page) {
+            int minx = 0;
+            TTF_GlyphMetrics32(face.ttf, cp, &minx, nullptr, nullptr, nullptr, nullptr);
+            g.offsetX = static_cast<float>(x0 + std::min(0, minx));
+            g.offsetY = face.ascent - static_cast<float>(y0);
+            g.width = static_cast<float>(w);
+            g.height = static_cast<float>(h);
+            g.uv = slot.uv;
+            g.atlas = slot.page;
+        } else {
+            LogWarning("Glyph U+{:04X} at {} px does not fit the glyph atlas", cp, face.size);
+        }
     }
     SDL_UnlockSurface(argb);
     if (argb != surf) SDL_FreeSurface(argb);
@@ -286,6 +286,22 @@ float Font::AppendRun(DrawList& out, const std::string& utf8, float pixelSize, V
     return adv;
 }
 
+void Font::Prepare(const std::string& utf8, float pixelSize) {
+    Face* face = FaceFor(RasterSize(pixelSize));
+    if (!face->ttf) return;
+    for (size_t i = 0; i < utf8.size();) GlyphFor(*face, NextCodepoint(utf8, i), true);
+}
+
+const std::string& Font::PrintableAscii() {
+    static const std::string chars = [] {
+        std::string s;
+        for (char c = ' '; c <= '~'; ++c) s += c;
+        return s;
+    }();
+    return chars;
+}
+
 size_t Font::rasterisedGlyphCount() { return g_rasterised; }
+size_t Font::openedFaceCount() { return g_faces; }
 
 }  // namespace eng

@@ -1,10 +1,12 @@
-// Text measurement and glyph caching on SDL_ttf, with DejaVu Sans found through fontconfig.
+// Text measurement and glyph caching on SDL_ttf, with DejaVu Sans found through fontconfig
+// (or the file named by $KEYSTORM_FONT, for every text).
 //
 // Works headless (SDL_ttf needs no window): layout and preferred widths are the same with and
-// without a renderer. Glyphs are rasterised once per (font size, code point) into an atlas
-// texture, so drawing the same word every frame costs no rasterising. Requested pixel sizes are
-// rounded up to a small set of raster sizes and scaled down, so a text growing smoothly does not
-// fill the atlas with every size on the way.
+// without a renderer. Glyphs are rasterised once per (font size, code point) into the shared
+// glyph atlas, so drawing the same word every frame costs no rasterising. Requested pixel sizes
+// are rounded up to a small set of raster sizes and scaled down, so a text growing smoothly does
+// not fill the atlas with every size on the way. Scenes rasterise the glyphs they will show while
+// they load (Prepare), so no frame of play opens a face or rasterises.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +50,9 @@ public:
     static Font* Default(bool bold = false);
     // Whether a font file was found and opened (false: text measures and draws as nothing).
     bool valid() const;
+    // Why the game's fonts (regular and bold) cannot draw text: no font file found, or one that
+    // cannot be opened. Empty when both can.
+    static std::string DefaultProblem();
     // The font file in use.
     const std::string& path() const { return path_; }
 
@@ -67,8 +72,16 @@ public:
     float AppendGlyphs(WorldMesh& out, const std::string& utf8, float pixelSize, Vec2 origin,
                        float unitsPerPixel, Color color);
 
+    // Opens the face for this pixel size and rasterises every glyph of `utf8` not rasterised yet
+    // (scene loading: the texts a scene will show, or a whole character set).
+    void Prepare(const std::string& utf8, float pixelSize);
+    // Printable ASCII, the characters any of the game's texts is made of.
+    static const std::string& PrintableAscii();
+
     // Glyphs rasterised so far (tests check that redrawing a word rasterises nothing new).
     static size_t rasterisedGlyphCount();
+    // Font faces opened so far, over every font and size.
+    static size_t openedFaceCount();
     // The raster size used for a requested pixel size.
     static int RasterSize(float pixelSize);
 

@@ -72,7 +72,7 @@ struct State {
     Color clear = Color::Black();
 };
 State& S() {
-    static State s;
+    static State& s = *new State();  // never destroyed: renderers unregister from it
     return s;
 }
 

@@ -55,6 +55,11 @@ void RigArt::Paint(const RigLook& look, const RigPose& pose, RigPainter& p) {
     if (lies) p.Pop();
 }
 
+bool RigArt::MovesWithTime(const RigLook& l) {
+    if (l.body == RigBody::Crystal || l.body == RigBody::Beast || l.body == RigBody::Floating) return true;
+    return l.body == RigBody::Humanoid && (l.hat == RigHat::Halo || l.weapon == RigWeapon::Staff);
+}
+
 void RigArt::Humanoid(const RigLook& l, const RigPose& pose, RigPainter& p) {
     bool run = pose.motion == RigPose::Motion::Run || (pose.motion == RigPose::Motion::Attack && pose.running);
     float ph = pose.cycle * kTau;

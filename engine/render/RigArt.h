@@ -24,6 +24,9 @@ public:
     static constexpr float kPixelsTall = 24.0f;
     // Paints the whole character: origin at its feet, facing +x.
     static void Paint(const RigLook& look, const RigPose& pose, RigPainter& p);
+    // Whether the drawing of `look` moves with the pose's ambient time (halos, glowing staffs,
+    // shards, tails, wings); the others look the same at any time.
+    static bool MovesWithTime(const RigLook& look);
 
 private:
     static void Humanoid(const RigLook& l, const RigPose& pose, RigPainter& p);

@@ -12,7 +12,7 @@ struct Registry {
     uint64_t version = 1;
 };
 Registry& R() {
-    static Registry r;
+    static Registry& r = *new Registry();  // never destroyed: groups leave it in their destructors
     return r;
 }
 }  // namespace

@@ -1,7 +1,8 @@
-// An RGBA image that draw commands can sample; the window backend mirrors it on the GPU.
+// An image that draw commands can sample; the window backend mirrors it on the GPU.
 //
-// The pixels live in memory (rows from the top, 4 bytes R, G, B, A each), so textures work the
-// same headless. Every change bumps `version()` and grows the dirty rectangle, which the backend
+// The pixels live in memory (rows from the top, 4 bytes R, G, B, A each, or one alpha byte each
+// for coverage masks such as the glyph atlas, which sample as white), so textures work the same
+// headless. Every change bumps `version()` and grows the dirty rectangle, which the backend
 // uploads before drawing; when a texture goes away the backend is told to free its copy.
 #pragma once
 
@@ -15,10 +16,14 @@ namespace eng {
 class Texture {
 public:
     enum class Filter { Nearest, Linear };
+    // Rgba: 4 bytes a pixel. Alpha: one byte a pixel, read as white with that alpha.
+    enum class Format { Rgba, Alpha };
 
     // A new texture of w x h pixels, transparent black unless `rgba` (w*h*4 bytes) is given.
     static std::shared_ptr<Texture> Create(int width, int height, const uint8_t* rgba = nullptr,
                                            Filter filter = Filter::Linear);
+    // A new transparent alpha-only texture of w x h pixels.
+    static std::shared_ptr<Texture> CreateAlpha(int width, int height, Filter filter = Filter::Linear);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -26,16 +31,20 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     Filter filter() const { return filter_; }
+    Format format() const { return format_; }
+    // Bytes per pixel of the format (4 or 1).
+    int bytesPerPixel() const { return format_ == Format::Alpha ? 1 : 4; }
     // Unique for the life of the program (backends key their GPU copies by it).
     uint64_t id() const { return id_; }
     // Grows on every change of the pixels.
     uint64_t version() const { return version_; }
 
-    // Copies a w x h block of RGBA pixels (`pitch` bytes per source row) to (x, y) from the top-left.
-    void Update(int x, int y, int w, int h, const uint8_t* rgba, int pitch);
-    // Sets one pixel.
+    // Copies a w x h block of pixels in the texture's format (`pitch` bytes per source row) to
+    // (x, y) from the top-left.
+    void Update(int x, int y, int w, int h, const uint8_t* pixels, int pitch);
+    // Sets one pixel (an alpha texture keeps only `a`).
     void SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
-    // The pixel data, rows from the top.
+    // The pixel data in the texture's format, rows from the top.
     const std::vector<uint8_t>& pixels() const { return pixels_; }
 
     // Region changed since the backend last took it (x, y, w, h; w == 0 when clean).
@@ -49,9 +58,11 @@ public:
 
 private:
     Texture() = default;
+    static std::shared_ptr<Texture> Make(int width, int height, Filter filter, Format format);
     void MarkDirty(int x, int y, int w, int h);
     int width_ = 0, height_ = 0;
     Filter filter_ = Filter::Linear;
+    Format format_ = Format::Rgba;
     uint64_t id_ = 0, version_ = 0;
     std::vector<uint8_t> pixels_;
     Dirty dirty_;

@@ -34,6 +34,11 @@ float WorldText::preferredHeight() {
     return fontSize > 0 ? layout_.preferredHeight() * fontSize / px : 0;
 }
 
+void WorldText::PrepareGlyphs(float pixelsPerUnit, const std::string& chars) {
+    float onScreen = fontSize * std::fabs(transform()->lossyScale().y) * pixelsPerUnit;
+    if (onScreen >= 1.0f) Font::Default(bold)->Prepare(text + chars, onScreen);
+}
+
 bool WorldText::PrepareLocal(float pixelsPerUnit) {
     if (text.empty() || fontSize <= 0 || color.a <= 0) return false;
     Vec3 s = transform()->lossyScale();
@@ -41,7 +46,8 @@ bool WorldText::PrepareLocal(float pixelsPerUnit) {
     if (onScreen < 1.0f) return false;
     // Lay out at the raster size the font will use anyway, so small size changes (a growing
     // word) reuse the same layout and atlas.
-    float px = static_cast<float>(Font::RasterSize(onScreen));
+    float px = holdLayoutSize_ && drawnPixelSize_ > 0 ? drawnPixelSize_ : static_cast<float>(Font::RasterSize(onScreen));
+    drawnPixelSize_ = px;
     Layout(px);
     Vec2 anchor{alignment == TextAlign::Left ? 0.0f : alignment == TextAlign::Center ? 0.5f : 1.0f,
                 verticalAlignment == TextVAlign::Bottom ? 0.0f : verticalAlignment == TextVAlign::Middle ? 0.5f : 1.0f};

@@ -30,6 +30,16 @@ public:
     float preferredWidth();
     float preferredHeight();
 
+    // Rasterises the glyphs of the text and of `chars` at the size the text shows at through a
+    // camera of `pixelsPerUnit` (scene loading, so the first frames that show it rasterise nothing).
+    void PrepareGlyphs(float pixelsPerUnit, const std::string& chars);
+
+    // While held, the text keeps the raster size it was laid out at and a change of its object's
+    // scale only scales the laid-out glyphs (a word growing as it leaves is not laid out and
+    // rasterised again at every size on the way).
+    void HoldLayoutSize(bool hold) { holdLayoutSize_ = hold; }
+    bool layoutSizeHeld() const { return holdLayoutSize_; }
+
     void Render(const RenderContext& ctx) override;
     void BuildWorldMesh(WorldMesh& out, float pixelsPerUnit) override;
 
@@ -40,6 +50,8 @@ private:
     bool PrepareLocal(float pixelsPerUnit);
     TextLayout layout_;
     float layoutPixelSize_ = 0;
+    bool holdLayoutSize_ = false;
+    float drawnPixelSize_ = 0;  // the raster size the glyphs were last laid out at for drawing
     // The glyph triangles last built, with what they were built from: a word that does not
     // change is only placed each frame.
     WorldMesh local_;

@@ -23,7 +23,7 @@ void ReportTweenException(std::exception_ptr e) {
 }  // namespace
 
 TweenScheduler& TweenScheduler::Get() {
-    static TweenScheduler s;
+    static TweenScheduler& s = *new TweenScheduler();  // never destroyed, like every engine registry
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/ui/RectTransform.h"
@@ -41,6 +42,19 @@ float Text::preferredHeight() {
     return measure_.preferredHeight();
 }
 
+void Text::PrepareGlyphs(const std::string& chars) {
+    RectTransform* rt = rectTransform();
+    Vec2 q[4];
+    if (!rt || !(fontSize > 0) || !rt->GetScreenCorners(q)) return;
+    // The canvas-to-screen scale, from how much screen the rectangle covers.
+    Rect r = rt->rect();
+    float area = std::fabs(r.width * r.height);
+    float screenArea = 0.5f * std::fabs((q[2].x - q[0].x) * (q[3].y - q[1].y) - (q[3].x - q[1].x) * (q[2].y - q[0].y));
+    if (!(area > 0) || !(screenArea > 0)) return;
+    float px = fontSize * std::sqrt(screenArea / area);
+    Font::Default(bold)->Prepare(text + chars, px);
+}
+
 void Text::Populate(const UIDrawContext& ctx) {
     RectTransform* rt = rectTransform();
     if (!rt || !ctx.out || text.empty() || !(fontSize > 0) || !(ctx.pixelScale > 0)) return;
@@ -48,19 +62,21 @@ void Text::Populate(const UIDrawContext& ctx) {
     if (alpha <= 0) return;
     Rect r = rt->rect();
     // Lay out at the on-screen size so glyphs are rasterised sharp, then map back to local units.
-    float px = fontSize * ctx.pixelScale;
-    float wrap = (wordWrap && r.width > 0) ? r.width * ctx.pixelScale : 0.0f;
+    float scale = holdLayoutSize_ && layoutScale_ > 0 ? layoutScale_ : ctx.pixelScale;
+    layoutScale_ = scale;
+    float px = fontSize * scale;
+    float wrap = (wordWrap && r.width > 0) ? r.width * scale : 0.0f;
     draw_.Build(text, StyleAt(px, wrap));
 
     MeshMemo::Key key;
     key.Add(static_cast<uint32_t>(draw_.version())), key.Add(static_cast<uint32_t>(draw_.version() >> 32));
-    key.Add(r.x), key.Add(r.y), key.Add(r.width), key.Add(r.height), key.Add(ctx.pixelScale);
+    key.Add(r.x), key.Add(r.y), key.Add(r.width), key.Add(r.height), key.Add(scale);
     key.Add(ctx.tint.r), key.Add(ctx.tint.g), key.Add(ctx.tint.b), key.Add(alpha);
     key.Add(static_cast<uint32_t>(alignment) | static_cast<uint32_t>(verticalAlignment) << 8 |
             static_cast<uint32_t>(shadow) << 16);
     key.Add(shadowOffset), key.Add(shadowColor), key.Add(outlineWidth), key.Add(outlineColor);
     if (!built_ || !(key == builtFrom_)) {
-        BuildLocal(ctx, r);
+        BuildLocal(ctx, r, scale);
         builtFrom_ = key;
         built_ = true;
     }
@@ -72,7 +88,7 @@ void Text::Populate(const UIDrawContext& ctx) {
     }
 }
 
-void Text::BuildLocal(const UIDrawContext& ctx, Rect r) {
+void Text::BuildLocal(const UIDrawContext& ctx, Rect r, float layoutScale) {
     localVerts_.clear();
     runs_.clear();
     float alpha = color.a * ctx.tint.a;
@@ -81,7 +97,7 @@ void Text::BuildLocal(const UIDrawContext& ctx, Rect r) {
     static WorldMesh local;
     local.Clear();
     Color tint{ctx.tint.r, ctx.tint.g, ctx.tint.b, alpha};
-    draw_.AppendTriangles(local, 1.0f / ctx.pixelScale, anchor, tint);
+    draw_.AppendTriangles(local, 1.0f / layoutScale, anchor, tint);
     local.Close();
     if (local.vertices.empty()) return;
 

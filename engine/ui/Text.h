@@ -40,12 +40,24 @@ public:
     // Height of all lines (wrapped to the rectangle's width when wordWrap is on), in canvas units.
     float preferredHeight();
 
+    // Rasterises the glyphs of the text and of `chars` at the size the text shows at now on the
+    // screen (scene loading, so the first frames that show it rasterise nothing).
+    void PrepareGlyphs(const std::string& chars);
+
+    // While held, the text keeps the on-screen scale it was laid out at and a change of scale on
+    // the way to the screen only scales the laid-out glyphs (a word growing as it leaves is not
+    // laid out and rasterised again at every size on the way).
+    void HoldLayoutSize(bool hold) { holdLayoutSize_ = hold; }
+    bool layoutSizeHeld() const { return holdLayoutSize_; }
+
     void Populate(const UIDrawContext& ctx) override;
 
 private:
     TextStyle StyleAt(float pixelSize, float maxWidth) const;
     // Works out the glyph triangles (shadow, outline, then the text) in local units.
-    void BuildLocal(const UIDrawContext& ctx, Rect r);
+    void BuildLocal(const UIDrawContext& ctx, Rect r, float layoutScale);
+    bool holdLayoutSize_ = false;
+    float layoutScale_ = 0;  // canvas-to-screen scale the drawing was last laid out at
     TextLayout measure_;
     TextLayout draw_;
     // The last drawing and what it was made from: an unchanged text is only placed.

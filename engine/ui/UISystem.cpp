@@ -52,7 +52,7 @@ struct State {
     bool hooked = false;
 };
 State& S() {
-    static State s;
+    static State& s = *new State();  // never destroyed, like every engine registry
     return s;
 }
 

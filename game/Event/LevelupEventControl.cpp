@@ -29,6 +29,13 @@ void LevelupEventControl::EventStart() {
     // The buttons stay unusable until the cards are in, whatever the scene left them at.
     SetButtons(false);
     LotteryAction();
+    if (items.empty()) {
+        // No table, or one left without a single card: a screen with nothing to tap would hold
+        // the run paused for good.
+        eng::LogWarning("level-up screen: no card to offer; play goes on without a choice");
+        Close(nullptr);
+        return;
+    }
     FillCards();
     StopCoroutine(slide_);
     StopCoroutine(reveal_);
@@ -50,14 +57,22 @@ void LevelupEventControl::EventEnd(int number) {
         eng::LogWarning("level-up screen: no card {} to choose; ignored", number);
         return;
     }
+    Close(item.get());
+}
+
+void LevelupEventControl::Close(const LevelUpItem* chosen) {
     open_ = false;
     StopCoroutine(reveal_);
     SetButtons(false);
     if (eng::Canvas* c = canvas.Get()) c->gameObject()->SetActive(false);
-    if (PlayerManager* player = PlayerManager::Find())
-        player->LevelupComplete(*item);
-    else if (GameManager::Existing())
+    if (PlayerManager* player = PlayerManager::Find()) {
+        if (chosen)
+            player->LevelupComplete(*chosen);
+        else
+            player->LevelupResume();
+    } else if (GameManager::Existing()) {
         GameManager::Instance()->GamePause(false);  // nobody else would resume play
+    }
     if (GameManager::Existing()) GameManager::Instance()->EventEnd();
 }
 
@@ -84,7 +99,7 @@ void LevelupEventControl::RerollAction() {
 void LevelupEventControl::LotteryAction() {
     const LevelUpLootTable* table = lootTable.get();
     if (!table) {
-        eng::LogError("level-up screen: no loot table is set; the cards stay empty");
+        eng::LogError("level-up screen: no loot table is set");
         return;
     }
     std::vector<WeaponType> owned;

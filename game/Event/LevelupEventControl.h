@@ -52,7 +52,8 @@ public:
     // Whether the current offer comes from a reroll.
     bool isReroll = false;
 
-    // Opens the screen with a fresh offer (the game manager's level-up event).
+    // Opens the screen with a fresh offer (the game manager's level-up event); with no card to
+    // offer at all it closes at once with a warning and play goes on.
     void EventStart();
     // Applies card `number` (0, 1 or 2) and closes; a number without a card is ignored.
     void EventEnd(int number);
@@ -71,6 +72,9 @@ public:
 private:
     // Draws the offer into items.
     void LotteryAction();
+    // Hides the screen, hands the chosen card (or none) to the player, who resumes play, and ends
+    // the event.
+    void Close(const LevelUpItem* chosen);
     // Fills each card with its offer entry.
     void FillCards();
     // Makes every card button and the reroll button usable or not.

@@ -135,6 +135,10 @@ void PlayerManager::LevelupComplete(const LevelUpItem& item) {
         eng::LogError("level-up card \"{}\": weapon template \"{}\" names no weapon kind; nothing is upgraded",
                       item.name, item.weapon);
     }
+    LevelupResume();
+}
+
+void PlayerManager::LevelupResume() {
     GameManager::Instance()->GamePause(false);
     exp -= reqiredExp;
     reqiredExp += kRequiredExpStep;
@@ -176,7 +180,7 @@ WeaponBase* PlayerManager::FindWeapon(WeaponType type) const {
     return nullptr;
 }
 
-void PlayerManager::AddWeapon(WeaponBase* /*weapon*/) {}
+void PlayerManager::AddWeapon(const std::string& /*weaponTemplate*/) {}
 
 void PlayerManager::ResetWeapon() {}
 

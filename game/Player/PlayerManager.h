@@ -93,6 +93,8 @@ public:
     void LevelUp();
     // Applies the chosen level-up card, resumes play and settles the experience.
     void LevelupComplete(const LevelUpItem& item);
+    // Resumes play and settles the experience of a level-up that had no card to offer.
+    void LevelupResume();
     // Applies a chosen evolution step to the first owned weapon of the type and resumes play.
     void EvolutionComplete(WeaponType type, const EvolutionData& data);
     // Shows or hides the player's display.
@@ -102,7 +104,7 @@ public:
     // Icon of the owned weapon of a type; empty when the type is not owned.
     std::string GetWeaponIcon(WeaponType type) const;
     // The debug weapon manager's add and reset requests; they do nothing.
-    void AddWeapon(WeaponBase* weapon);
+    void AddWeapon(const std::string& weaponTemplate);
     void ResetWeapon();
 
     // ---- properties -------------------------------------------------------------------------

@@ -38,6 +38,11 @@ public:
     [[noreturn]] void Fail(const std::string& key, const std::string& expected) const {
         throw eng::DataError(file_, Join(key), expected);
     }
+    // A warning line about a field: the file and field, then what is wrong and what follows from it.
+    std::string Warning(const std::string& key, const std::string& text) const {
+        const std::string field = Join(key);
+        return file_ + (field.empty() ? std::string() : ": field \"" + field + "\"") + ": " + text;
+    }
     // Fails unless the condition holds.
     void Require(bool ok, const std::string& key, const std::string& expected) const {
         if (!ok) Fail(key, expected);

@@ -26,10 +26,10 @@ std::vector<std::string> JsonIds(const std::filesystem::path& dir) {
 }
 
 template <class T>
-bool Kept(const GameData::Assets<T>& assets, const std::shared_ptr<T>& a) {
+bool Kept(const GameData::Assets<T>& assets, const T* a) {
     if (!a) return false;
     auto it = assets.find(a->name);
-    return it != assets.end() && it->second == a;
+    return it != assets.end() && it->second.get() == a;
 }
 
 }  // namespace
@@ -53,7 +53,8 @@ GameData GameData::Load(TemplateCheck mode) {
     // again now, cards before the tables and trees that hold them.
     d.Recheck(d.items_, [mode](const LevelUpItem& a, const DataCheck& c) { LevelUpItem::Check(a, c, mode); });
     d.Recheck(d.evoItems_, [mode](const EvolutionItem& a, const DataCheck& c) { EvolutionItem::Check(a, c, mode); });
-    d.Recheck(d.lootTables_, [mode](const LevelUpLootTable& a, const DataCheck& c) { LevelUpLootTable::Check(a, c, mode); });
+    d.LeaveOutBrokenCards();
+    d.Recheck(d.lootTables_, [](const LevelUpLootTable& a, const DataCheck& c) { LevelUpLootTable::Check(a, c); });
     d.Recheck(d.trees_, [](const EvolutionTree& a, const DataCheck& c) { EvolutionTree::Check(a, c); });
     d.Recheck(d.spawnTables_, [mode](const EnemyGroupPack& a, const DataCheck& c) { EnemyGroupPack::Check(a, c, mode); });
     d.CheckReferences();
@@ -71,6 +72,7 @@ GameData GameData::Load(TemplateCheck mode) {
     if (d.spawnTables_.empty())
         d.LeaveOut(std::string("data/") + EnemyGroupPack::kFolder + ": expected at least one spawn table");
     d.CheckUnknownFolders();
+    d.CheckWarnings();
     return d;
 }
 
@@ -97,38 +99,23 @@ void GameData::Recheck(Assets<T>& assets, CheckFn check) {
     }
 }
 
-void GameData::CheckReferences() {
-    auto cardLeftOut = [&](const std::shared_ptr<LevelUpItem>& card) { return card && !Kept(items_, card); };
-    for (auto it = lootTables_.begin(); it != lootTables_.end();) {
-        const LevelUpLootTable& t = *it->second;
-        std::string bad;
-        for (size_t i = 0; i < t.newWeaponList.size() && bad.empty(); ++i)
-            if (cardLeftOut(t.newWeaponList[i])) bad = "newWeaponList[" + std::to_string(i) + "]";
-        for (int k = 0; k < EnumCount<WeaponType>() && bad.empty(); ++k) {
-            auto kind = static_cast<WeaponType>(k);
-            const LevelUpItemChildArray* rec = t.UpgradeListFor(kind);
-            for (int rarity = 1; rec && rarity <= 3 && bad.empty(); ++rarity) {
-                const auto& cards = rec->ItemsOfRarity(rarity);
-                for (size_t i = 0; i < cards.size() && bad.empty(); ++i)
-                    if (cardLeftOut(cards[i]))
-                        bad = std::string(LevelUpLootTable::UpgradeListField(kind)) + ".rarity" + std::to_string(rarity) +
-                              "Items[" + std::to_string(i) + "]";
-            }
-        }
-        if (bad.empty() && cardLeftOut(t.dummy)) bad = "dummy";
-        if (bad.empty()) {
-            ++it;
-            continue;
-        }
-        LeaveOut(FileOf<LevelUpLootTable>(it->first) + ": field \"" + bad + "\": expected a card that passed its own checks");
-        it = lootTables_.erase(it);
+void GameData::LeaveOutBrokenCards() {
+    // A card that fails once every template is known leaves its slots empty, not its tables.
+    for (auto& [id, table] : lootTables_) {
+        for (const std::string& line : table->leftOut) errors_.push_back(line);  // logged when it was read
+        auto kept = [this](const LevelUpItem& card) { return Kept(items_, &card); };
+        for (const std::string& line : table->LeaveOutMisplacedCards(DataCheck(FileOf<LevelUpLootTable>(id)), kept))
+            LeaveOut(line);
     }
+}
+
+void GameData::CheckReferences() {
     for (auto it = trees_.begin(); it != trees_.end();) {
         std::string bad;
         const auto& routes = it->second->tree;
         for (size_t r = 0; r < routes.size() && bad.empty(); ++r)
             for (size_t s = 0; s < routes[r].route.size() && bad.empty(); ++s)
-                if (!Kept(evoItems_, routes[r].route[s].evoItem))
+                if (!Kept(evoItems_, routes[r].route[s].evoItem.get()))
                     bad = "tree[" + std::to_string(r) + "].route[" + std::to_string(s) + "].evoItem";
         if (bad.empty()) {
             ++it;
@@ -152,6 +139,19 @@ void GameData::CheckUnknownFolders() {
         for (const std::string& id : JsonIds(dir))
             LeaveOut("data/" + folder + "/" + id + ".json: no data type reads the folder \"" + folder + "\"");
     }
+}
+
+void GameData::CheckWarnings() {
+    for (const auto& [id, item] : items_)
+        for (const std::string& line : LevelUpItem::Warnings(*item, DataCheck(FileOf<LevelUpItem>(id)))) Warn(line);
+    for (const auto& [id, table] : lootTables_)
+        for (const std::string& line : LevelUpLootTable::Warnings(*table, DataCheck(FileOf<LevelUpLootTable>(id))))
+            Warn(line);
+}
+
+void GameData::Warn(const std::string& message) {
+    eng::LogWarning("{}", message);
+    warnings_.push_back(message);
 }
 
 void GameData::LeaveOut(const std::string& message) {

@@ -33,8 +33,11 @@ public:
     // Loads every asset of every data folder and checks the rules; broken assets are logged and left out.
     static GameData Load(TemplateCheck mode = TemplateCheck::Required);
 
-    // One line per asset left out or folder not understood, in load order.
+    // One line per asset or table slot left out, or folder not understood, in load order.
     const std::vector<std::string>& Errors() const { return errors_; }
+    // One line per thing that loads but that play has to make up for (a card the lottery never
+    // draws, too few different cards), naming file and field.
+    const std::vector<std::string>& Warnings() const { return warnings_; }
 
     // A weapon kind's base damage and critical values by id ("mana_bullet").
     std::shared_ptr<WeaponParameter> WeaponParam(const std::string& id) const { return Find(weaponParams_, id); }
@@ -83,9 +86,12 @@ private:
     void LoadFolder(Assets<T>& into);
     template <class T, class CheckFn>
     void Recheck(Assets<T>& assets, CheckFn check);
+    void LeaveOutBrokenCards();
     void CheckReferences();
+    void CheckWarnings();
     void CheckUnknownFolders();
     void LeaveOut(const std::string& message);
+    void Warn(const std::string& message);
 
     Assets<WeaponParameter> weaponParams_;
     Assets<LevelUpItem> items_;
@@ -95,6 +101,7 @@ private:
     Assets<EnemyParameter> enemyParams_;
     Assets<EnemyGroupPack> spawnTables_;
     std::vector<std::string> errors_;
+    std::vector<std::string> warnings_;
 };
 
 }  // namespace game

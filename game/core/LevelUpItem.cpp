@@ -80,6 +80,10 @@ bool LevelUpItem::WeaponAnswers(WeaponType weapon, UpgradeType type, bool second
     }
 }
 
+bool LevelUpItem::AppliesNothing(UpgradeType type) {
+    return type == U::none || type == U::hitArea || type == U::generateCount;
+}
+
 void LevelUpItem::Read(eng::DataReader& r, LevelUpItem& out) {
     DataCheck::ReadEnum(r, "itemType", out.itemType);
     r.Field("rarity", out.rarity);
@@ -105,20 +109,25 @@ void LevelUpItem::Check(const LevelUpItem& item, const DataCheck& c, TemplateChe
     CheckUpgrade(item.upgradeData2, c, "upgradeData2");
     if (item.IsNewWeapon()) return;
 
-    U t1 = item.upgradeData1.upgradeType;
-    U t2 = item.upgradeData2.upgradeType;
-    if (kind) {
-        std::string who = EnumName(*kind);
-        c.Require(WeaponAnswers(*kind, t1, false), "upgradeData1.upgradeType",
-                  "an upgrade that the " + who + " acts on, got " + EnumName(t1));
-        c.Require(WeaponAnswers(*kind, t2, true), "upgradeData2.upgradeType",
-                  "none or a second upgrade that the " + who + " acts on, got " + EnumName(t2));
-    } else {
-        c.Require(AnyWeaponAnswers(t1, false), "upgradeData1.upgradeType",
-                  "an upgrade that some weapon acts on, got " + EnumName(t1));
-        c.Require(AnyWeaponAnswers(t2, true), "upgradeData2.upgradeType",
-                  "none, criticalDamage or criticalMulti, got " + EnumName(t2));
-    }
+    // The card's weapon kind acts on each entry; with the kind not known yet, some kind must.
+    auto requireAnswered = [&](U type, bool second, const std::string& key, const std::string& what) {
+        bool ok = kind ? WeaponAnswers(*kind, type, second) : AnyWeaponAnswers(type, second);
+        c.Require(ok, key, what + (kind ? " that the " + EnumName(*kind) : std::string(" that some weapon")) +
+                               " acts on, got " + EnumName(type));
+    };
+    // The weapon logs its "エラーアイテム" line for these and changes nothing; the level-up goes on.
+    if (!AppliesNothing(item.upgradeData1.upgradeType))
+        requireAnswered(item.upgradeData1.upgradeType, false, "upgradeData1.upgradeType", "an upgrade");
+    requireAnswered(item.upgradeData2.upgradeType, true, "upgradeData2.upgradeType", "none or a second upgrade");
+}
+
+std::vector<std::string> LevelUpItem::Warnings(const LevelUpItem& item, const DataCheck& c) {
+    std::vector<std::string> lines;
+    if (!item.IsNewWeapon() && AppliesNothing(item.upgradeData1.upgradeType))
+        lines.push_back(c.Warning("upgradeData1.upgradeType",
+                                  EnumName(item.upgradeData1.upgradeType) +
+                                      " is an upgrade no weapon applies: choosing the card changes nothing"));
+    return lines;
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Player/Weapon/WeaponTypes.h"
 #include "core/DataCheck.h"
@@ -74,11 +75,16 @@ public:
     static bool IsMultiplying(UpgradeType type);
     // Whether a weapon kind acts on the upgrade type as a card's first (or second) entry.
     static bool WeaponAnswers(WeaponType weapon, UpgradeType type, bool secondEntry);
+    // Whether no weapon acts on the type (none, hitArea, generateCount): a card of it may stand in
+    // the tables, and choosing it changes nothing.
+    static bool AppliesNothing(UpgradeType type);
 
     // Reads the card and checks its rules.
     static void Read(eng::DataReader& r, LevelUpItem& out);
     // Checks the card's rules; throws eng::DataError naming the file and field.
     static void Check(const LevelUpItem& item, const DataCheck& c, TemplateCheck mode);
+    // What is allowed but likely unmeant (an upgrade card that changes nothing); one line each.
+    static std::vector<std::string> Warnings(const LevelUpItem& item, const DataCheck& c);
 };
 
 template <>

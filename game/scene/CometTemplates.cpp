@@ -29,8 +29,9 @@ using nlohmann::json;
 // ---- template values ------------------------------------------------------------------------
 
 // The comet weapon: damage and critical values come from weapon_params/comet. Markers land in
-// a box from 3.5 units left of the player to 3.5 right and from 1 below to 7 above, where the
-// enemies walk in.
+// a box from 2.5 units left of the player to 2.5 right and from 10 to 12 above: the top of the
+// field, where enemies walk in and live longest. A wide circle and a dense shower (comets land
+// within half the range) make each shower meet the few enemies that are about.
 const json kWeaponCometValues = {
     {TemplateKinds::kWeaponKey, "comet"},
     {"weaponName", "Comet"},
@@ -39,17 +40,17 @@ const json kWeaponCometValues = {
     {"magicEffect", kCometMarkerTemplate},
     {"conditionType", "none"},
     {"conditionChars", ""},
-    {"attackInterval", 3.0f},
-    {"range", 2.2f},
-    {"spawnRate", 90.0f},
-    {"boxOffset", {-3.5f, -1.0f}},
-    {"boxSize", {7.0f, 8.0f}},
+    {"attackInterval", 2.0f},
+    {"range", 5.0f},
+    {"spawnRate", 240.0f},
+    {"boxOffset", {-2.5f, 10.0f}},
+    {"boxSize", {5.0f, 2.0f}},
     {"damages", json::array({{{"elementType", "explosive"}, {"value", 25.0f}}})},
 };
 
-// A marker waits six seconds for its word; it lives until its own rules end it.
+// A marker waits nine seconds for its word; it lives until its own rules end it.
 const json kMarkerValues = {
-    {"timeLimit", 6.0f}, {"lifetime", -1.0f}, {"cometBody", kCometBodyTemplate},
+    {"timeLimit", 9.0f}, {"lifetime", -1.0f}, {"cometBody", kCometBodyTemplate},
     {"outlineWidth", 0.06f}, {"segments", 48},
 };
 
@@ -60,7 +61,7 @@ const json kBodyValues = {
 };
 
 // The burst: a circle a little smaller than the landing area's radius, for under half a second.
-const json kExplosionValues = {{"lifetime", 0.45f}, {"radius", 0.9f}, {"damageCorrection", 0.0f}};
+const json kExplosionValues = {{"lifetime", 0.45f}, {"radius", 1.4f}, {"damageCorrection", 0.0f}};
 
 // Explosive element colours: embers, flame and hot core.
 constexpr eng::Color kEmber = eng::Color::Hex(0xff8a3d);

@@ -16,6 +16,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/CharacterRig.h"
+#include "engine/render/Font.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/Canvas.h"
@@ -246,6 +247,15 @@ eng::GameObject* BuildEnemyParts(eng::GameObject* root, EnemyBase* enemy, const 
     if (display == EnemyWordDisplay::Masked) return AddMaskedWord(root, height)->gameObject();
     AddWorldWord(root, {0, height + kWordGap, 0});
     return nullptr;
+}
+
+void PrepareEnemyTextGlyphs(float pixelsPerUnit) {
+    eng::Font* bold = eng::Font::Default(true);
+    // World words and canvas words show at the same size: the canvas maps its units back.
+    bold->Prepare(eng::Font::PrintableAscii(), kWordSize * pixelsPerUnit);
+    const std::string digits = "-0123456789";
+    bold->Prepare(digits, kPopupFontSize * kPopupScale * pixelsPerUnit);
+    bold->Prepare(digits, DamegePopupEffect::kCriticalFontSize * kPopupScale * pixelsPerUnit);
 }
 
 void RegisterEnemyTemplates() {

@@ -50,6 +50,10 @@ void RegisterEnemyKind(const EnemyKindDef& kind, eng::Templates::Builder builder
 // Registers every enemy template with the engine; safe to call more than once.
 void RegisterEnemyTemplates();
 
+// Rasterises the glyphs of the texts the enemy templates show (words, damage numbers) at the
+// sizes they show at through a camera of `pixelsPerUnit`, so spawning rasterises nothing.
+void PrepareEnemyTextGlyphs(float pixelsPerUnit);
+
 // Builds the parts every enemy shares around the kind's component `enemy` on `root`: the body
 // and hit colliders, the rig with the kind's look, the health gauge, the word state with its
 // display, the effect templates and the values of `param` (defaults when it is null). Returns

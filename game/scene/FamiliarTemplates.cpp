@@ -42,8 +42,8 @@ const json kWeaponFairyValues = {
     {"magicEffect", kFamiliarFairyTemplate},
     {"conditionType", "none"},
     {"conditionChars", ""},
-    {"range", 4.0f},
-    {"rateOfFire", 30.0f},
+    {"range", 7.0f},
+    {"rateOfFire", 60.0f},
     {"damages", json::array({{{"elementType", "kinetic"}, {"value", 5.0f}}})},
 };
 

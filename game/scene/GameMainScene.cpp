@@ -20,6 +20,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/WorldText.h"
 #include "engine/render/RichText.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -29,6 +31,7 @@
 #include "scene/EnemyKindTemplates.h"
 #include "scene/EnemyTemplates.h"
 #include "scene/CometTemplates.h"
+#include "scene/DebugSetup.h"
 #include "scene/EventScreens.h"
 #include "scene/EvolutionScreen.h"
 #include "scene/FamiliarTemplates.h"
@@ -36,6 +39,8 @@
 #include "scene/OrbitPulseTemplates.h"
 #include "scene/TrapTemplates.h"
 #include "scene/PlayerTemplates.h"
+#include "scene/SceneValueReader.h"
+#include "scene/ServiceManagers.h"
 #include "typing/PlayerKeyTypeControl.h"
 #include "typing/WordManager.h"
 
@@ -44,40 +49,42 @@ namespace {
 
 constexpr const char* kSceneFile = "scenes/GameMain.json";
 
-eng::Vec3 ReadVec(const nlohmann::json& j, eng::Vec3 fallback) {
-    if (!j.is_array() || j.size() < 2 || !j[0].is_number() || !j[1].is_number()) return fallback;
-    return {j[0].get<float>(), j[1].get<float>(), 0};
-}
-
-eng::Color ReadColor(const nlohmann::json& j, const char* key, eng::Color fallback) {
-    if (!j.is_object() || !j.contains(key) || !j[key].is_string()) return fallback;
-    eng::Color c;
-    return eng::RichText::ParseColor(j[key].get<std::string>(), c) ? c : fallback;
-}
-
-float ReadFloat(const nlohmann::json& j, const char* key, float fallback) {
-    if (!j.is_object() || !j.contains(key) || !j[key].is_number()) return fallback;
-    return j[key].get<float>();
-}
+// Limits of the scene values: wide enough for any field the game could show, narrow enough that
+// the ground grid and the run timer stay small numbers.
+constexpr float kMaxOrthographicSize = 40.0f;
+constexpr float kMaxCoordinate = 1000.0f;
+constexpr float kMaxSeconds = 60.0f;
+constexpr int32_t kMaxGameMinutes = 24 * 60;
 
 // Box areas tagged for the physics: each a 1 x 1 template scaled to its size.
-void PlaceAreas(const nlohmann::json& list, const char* templateName) {
-    if (!list.is_array()) return;
-    for (auto& a : list) {
+void PlaceAreas(const std::vector<GameMainValues::Area>& areas, const char* templateName) {
+    for (const auto& a : areas) {
         eng::GameObject* go = eng::Templates::Instantiate(templateName);
         if (!go) continue;
-        eng::Vec3 size = ReadVec(a.value("size", nlohmann::json()), {1, 1, 0});
-        go->transform()->SetPosition(ReadVec(a.value("position", nlohmann::json()), {}));
-        go->transform()->SetLocalScale({size.x, size.y, 1});
+        go->transform()->SetPosition(a.position);
+        go->transform()->SetLocalScale({a.size.x, a.size.y, 1});
     }
 }
 
+// The areas listed under `key`, or `fallback` when the list is absent or not a list.
+std::vector<GameMainValues::Area> ReadAreas(const SceneValueReader& r, const char* key,
+                                            std::vector<GameMainValues::Area> fallback) {
+    auto list = r.Objects(key);
+    if (!list) return fallback;
+    std::vector<GameMainValues::Area> out;
+    for (const SceneValueReader& a : *list) {
+        GameMainValues::Area area;
+        area.position = a.Point("position", area.position, kMaxCoordinate);
+        area.size = a.Size("size", area.size, 0.01f, kMaxCoordinate);
+        out.push_back(area);
+    }
+    return out;
+}
+
 // A quiet checkerboard of stone tiles so the field reads as ground, not as empty space.
-void BuildGround(const nlohmann::json& g, float halfHeight) {
-    float tile = std::max(0.5f, ReadFloat(g, "tileSize", 1.8f));
-    eng::Color a = ReadColor(g, "colorA", eng::Color::Hex(0x2b3b48));
-    eng::Color b = ReadColor(g, "colorB", eng::Color::Hex(0x283745));
-    eng::Color path = ReadColor(g, "pathColor", eng::Color::Hex(0x33475a));
+void BuildGround(const GameMainValues& v) {
+    const float tile = v.tileSize, halfHeight = v.orthographicSize;
+    const eng::Color a = v.groundColorA, b = v.groundColorB, path = v.pathColor;
     auto* root = eng::GameObject::Create("Ground");
     float halfWidth = halfHeight * 1080.0f / 1920.0f + tile;
     int nx = static_cast<int>(std::ceil(halfWidth / tile));
@@ -113,7 +120,7 @@ eng::Camera* BuildCamera(const GameMainValues& v, eng::Animator** animatorOut) {
     go->tag = "MainCamera";
     auto* cam = go->AddComponent<eng::Camera>();
     cam->orthographicSize = v.introSize;
-    cam->backgroundColor = ReadColor(v.raw.value("camera", nlohmann::json()), "backgroundColor", eng::Color::Hex(0x22303c));
+    cam->backgroundColor = v.backgroundColor;
     go->transform()->SetPosition({v.introCentreX, v.introCentreY, -10});
     auto* keeper = go->AddComponent<AspectKeeper>();
     keeper->aspectVec = {1080.0f, 1920.0f};
@@ -138,16 +145,15 @@ eng::Camera* BuildCamera(const GameMainValues& v, eng::Animator** animatorOut) {
     return cam;
 }
 
-void BuildSound(const nlohmann::json& s) {
+void BuildSound(const GameMainValues& v) {
     auto* go = eng::GameObject::Create("SoundManager");
     auto* sm = go->AddComponent<SoundManager>();
-    sm->bgmVolume = std::clamp(ReadFloat(s, "bgmVolume", 0.6f), 0.0f, 1.0f);
-    sm->seVolume = std::clamp(ReadFloat(s, "seVolume", 0.8f), 0.0f, 1.0f);
+    sm->bgmVolume = v.bgmVolume;
+    sm->seVolume = v.seVolume;
     auto* bgm = eng::GameObject::Create("BGM Speaker");
     bgm->transform()->SetParent(go->transform(), false);
     sm->bgmSpeaker = bgm->AddComponent<eng::AudioSource>();
-    int n = std::clamp(static_cast<int>(ReadFloat(s, "effectSpeakers", 12)), 1, 64);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < v.effectSpeakers; ++i) {
         auto* sp = eng::GameObject::Create("SE Speaker");
         sp->transform()->SetParent(go->transform(), false);
         sm->seSpeakers.push_back(sp->AddComponent<eng::AudioSource>());
@@ -158,27 +164,51 @@ void BuildSound(const nlohmann::json& s) {
 
 GameMainValues GameMainValues::Load() {
     GameMainValues v;
-    auto text = eng::Resources::ReadFile(eng::Resources::Root() / kSceneFile);
-    if (!text) {
-        eng::LogError("Scene values {} not found; the scene uses its defaults", kSceneFile);
-        return v;
-    }
-    try {
-        v.raw = nlohmann::json::parse(eng::Resources::StripBom(*text));
-    } catch (const std::exception& e) {
-        eng::LogError("Scene values {} are not valid JSON ({}); the scene uses its defaults", kSceneFile, e.what());
-        v.raw = nlohmann::json::object();
-        return v;
-    }
-    auto cam = v.raw.value("camera", nlohmann::json::object());
-    v.orthographicSize = std::max(1.0f, ReadFloat(cam, "orthographicSize", v.orthographicSize));
-    v.introSize = std::clamp(ReadFloat(cam, "introSize", v.introSize), 1.0f, v.orthographicSize);
-    eng::Vec3 c = ReadVec(cam.value("introCentre", nlohmann::json()), {v.introCentreX, v.introCentreY, 0});
+    const SceneValueReader file = SceneValueReader::Load(kSceneFile);
+    v.raw = file.values();
+
+    const SceneValueReader cam = file.Section("camera");
+    v.orthographicSize = cam.Number("orthographicSize", v.orthographicSize, 1.0f, kMaxOrthographicSize);
+    v.introSize = cam.Number("introSize", std::min(v.introSize, v.orthographicSize), 1.0f, v.orthographicSize);
+    eng::Vec3 c = cam.Point("introCentre", {v.introCentreX, v.introCentreY, 0}, kMaxCoordinate);
     v.introCentreX = c.x;
     v.introCentreY = c.y;
-    v.introSeconds = std::max(0.1f, ReadFloat(cam, "introSeconds", v.introSeconds));
-    v.zoomSeconds = std::max(0.1f, ReadFloat(cam, "zoomSeconds", v.zoomSeconds));
+    v.introSeconds = cam.Number("introSeconds", v.introSeconds, 0.1f, kMaxSeconds);
+    v.zoomSeconds = cam.Number("zoomSeconds", v.zoomSeconds, 0.1f, kMaxSeconds);
+    v.backgroundColor = cam.Color("backgroundColor", v.backgroundColor);
+
+    v.gameTimeMinutes = file.Integer("gameTimeMinutes", v.gameTimeMinutes, 1, kMaxGameMinutes);
+    v.playerPosition = file.Section("player").Point("position", v.playerPosition, kMaxCoordinate);
+    if (auto points = file.Points("spawnPoints", kMaxCoordinate)) v.spawnPoints = *points;
+    v.noEntryAreas = ReadAreas(file, "noEntryAreas", v.noEntryAreas);
+    v.killZones = ReadAreas(file, "killZones", v.killZones);
+
+    const SceneValueReader sound = file.Section("sound");
+    v.bgmVolume = sound.Number("bgmVolume", v.bgmVolume, 0.0f, 1.0f);
+    v.seVolume = sound.Number("seVolume", v.seVolume, 0.0f, 1.0f);
+    v.effectSpeakers = sound.Integer("effectSpeakers", v.effectSpeakers, 1, 64);
+    v.mainBGM = sound.String("mainBGM", v.mainBGM);
+    v.levelupSE = sound.String("levelupSE", v.levelupSE);
+
+    const SceneValueReader ground = file.Section("ground");
+    v.tileSize = ground.Number("tileSize", v.tileSize, 1.0f, 20.0f);
+    v.groundColorA = ground.Color("colorA", v.groundColorA);
+    v.groundColorB = ground.Color("colorB", v.groundColorB);
+    v.pathColor = ground.Color("pathColor", v.pathColor);
     return v;
+}
+
+// Rasterises every glyph the scene's texts can show while the scene loads, at the sizes they show
+// at in play (after the intro's zoom), so no frame of play opens a face or rasterises: the texts
+// of the scene (the hidden screens too) take every printable character, since what they show
+// changes; the texts of templates take theirs.
+void PrepareTextGlyphs(eng::Camera* camera, float playOrthographicSize) {
+    if (!camera || !(playOrthographicSize > 0)) return;
+    float ppu = camera->pixelsPerUnit() * camera->orthographicSize / playOrthographicSize;
+    const std::string& chars = eng::Font::PrintableAscii();
+    for (eng::Text* t : eng::World::Get().FindObjectsOfType<eng::Text>(true)) t->PrepareGlyphs(chars);
+    for (eng::WorldText* t : eng::World::Get().FindObjectsOfType<eng::WorldText>(true)) t->PrepareGlyphs(ppu, chars);
+    PrepareEnemyTextGlyphs(ppu);
 }
 
 void BuildGameMainScene() {
@@ -192,12 +222,12 @@ void BuildGameMainScene() {
     RegisterCometTemplates();
     GameData data = GameData::Load();
     GameMainValues v = GameMainValues::Load();
-    const auto& raw = v.raw;
+    BuildServiceManagers();
 
     eng::Animator* cameraAnimator = nullptr;
     eng::Camera* camera = BuildCamera(v, &cameraAnimator);
-    BuildGround(raw.value("ground", nlohmann::json::object()), v.orthographicSize);
-    BuildSound(raw.value("sound", nlohmann::json::object()));
+    BuildGround(v);
+    BuildSound(v);
     eng::GameObject::Create("WordManager")->AddComponent<WordManager>();
     eng::GameObject::Create("PlayerKeyTypeControl")->AddComponent<PlayerKeyTypeControl>();
 
@@ -205,20 +235,17 @@ void BuildGameMainScene() {
     auto* em = eng::GameObject::Create("EnemyManager");
     auto* enemyManager = em->AddComponent<EnemyManager>();
     for (auto& pack : data.SpawnTables()) enemyManager->groups.push_back(pack);
-    if (raw.contains("spawnPoints") && raw["spawnPoints"].is_array()) {
-        int i = 0;
-        for (auto& p : raw["spawnPoints"]) {
-            auto* sp = eng::GameObject::Create("SpawnPoint " + std::to_string(i++));
-            sp->transform()->SetParent(em->transform(), false);
-            sp->transform()->SetLocalPosition(ReadVec(p, {0, 12, 0}));
-        }
+    for (size_t i = 0; i < v.spawnPoints.size(); ++i) {
+        auto* sp = eng::GameObject::Create("SpawnPoint " + std::to_string(i));
+        sp->transform()->SetParent(em->transform(), false);
+        sp->transform()->SetLocalPosition(v.spawnPoints[i]);
     }
-    PlaceAreas(raw.value("noEntryAreas", nlohmann::json()), kNoEntryAreaTemplate);
-    PlaceAreas(raw.value("killZones", nlohmann::json()), kKillZoneTemplate);
+    PlaceAreas(v.noEntryAreas, kNoEntryAreaTemplate);
+    PlaceAreas(v.killZones, kKillZoneTemplate);
 
     PlayerManager* player = nullptr;
     if (eng::GameObject* p = eng::Templates::Instantiate(kPlayerTemplate)) {
-        p->transform()->SetPosition(ReadVec(raw.value("player", nlohmann::json::object()).value("position", nlohmann::json()), {0, -4, 0}));
+        p->transform()->SetPosition(v.playerPosition);
         player = p->GetComponent<PlayerManager>();
     }
 
@@ -228,13 +255,12 @@ void BuildGameMainScene() {
     values.cameraAnimator = cameraAnimator;
     values.player = player;
     values.lootTable = data.LootTable("main");
-    const auto sound = raw.value("sound", nlohmann::json::object());
-    values.mainBGM = eng::AudioClip::Load(sound.value("mainBGM", std::string("bgm_main")));
-    values.levelupSE = eng::AudioClip::Load(sound.value("levelupSE", std::string("se_levelup")));
+    values.mainBGM = eng::AudioClip::Load(v.mainBGM);
+    values.levelupSE = eng::AudioClip::Load(v.levelupSE);
     EventScreens screens = BuildEventScreens(gmObject, values);
     BuildEvolutionScreen(gmObject, screens.evolution);
     auto* gm = gmObject->AddComponent<GameManager>();
-    gm->gameTime = static_cast<int32_t>(std::max(1.0f, ReadFloat(raw, "gameTimeMinutes", 10)));
+    gm->gameTime = v.gameTimeMinutes;
     gm->bossTimer = screens.bossTimer;
 
     // The intro hold ends by telling the start screen to zoom out.
@@ -242,7 +268,8 @@ void BuildGameMainScene() {
     cameraAnimator->AddEvent("Intro", 1.0f, [start] {
         if (start) start->StartZoomout();
     });
-    (void)camera;
+    BuildDebugTools(v.raw.value("debug", nlohmann::json::object()), camera);
+    PrepareTextGlyphs(camera, v.orthographicSize);
 }
 
 }  // namespace game

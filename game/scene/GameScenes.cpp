@@ -2,11 +2,13 @@
 
 #include "engine/core/SceneManager.h"
 #include "scene/GameMainScene.h"
+#include "scene/TemplateSampleScene.h"
 
 namespace game {
 
 void RegisterGameScenes() {
     eng::SceneManager::Register("GameMain", [] { BuildGameMainScene(); });
+    eng::SceneManager::Register(kTemplateSampleScene, [] { BuildTemplateSampleScene(); });
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 
 namespace game {
 
-// Registers "GameMain" and every template the game builds from; safe to call more than once.
+// Registers "GameMain", "TemplateSample" and every template the game builds from; safe to call more than once.
 void RegisterGameScenes();
 
 }  // namespace game

@@ -26,7 +26,11 @@ void InputWordControl::Update() {
     if (currentInputCount != buffInputCount) Redraw();
 }
 
-void InputWordControl::Setup() { StartCoroutine(SetupAction()); }
+void InputWordControl::Setup() {
+    // Until the next word stands, a typed character would count against the finished word's
+    // letters and then as the new word's first; SetChara ignores it while this routine runs.
+    settingUp = StartCoroutine(SetupAction());
+}
 
 eng::Routine InputWordControl::SetupAction() {
     currentInputCount = 0;
@@ -51,7 +55,7 @@ void InputWordControl::SetWord(const std::string& newWord) {
 
 bool InputWordControl::SetChara(char16_t chara) {
     try {
-        if (IsDestroyed() || !eng::IsAlive(gameObject()) || isComplete || !splitWord) return false;
+        if (IsDestroyed() || !eng::IsAlive(gameObject()) || isComplete || settingUp.IsRunning() || !splitWord) return false;
         const std::u16string& letters = *splitWord;
         if (chara != letters.at(static_cast<size_t>(currentInputCount))) {
             if (startInput) isPerfect = false;

@@ -49,7 +49,8 @@ public:
     void Setup();
     // Makes `newWord` the current word and shows it.
     void SetWord(const std::string& newWord);
-    // Offers one typed character; true when it was this word's next letter.
+    // Offers one typed character; true when it was this word's next letter. Ignored while a new
+    // word is being drawn.
     bool SetChara(char16_t chara);
 
     // The word level the target draws its words with.
@@ -113,6 +114,8 @@ private:
     int32_t buffInputCount = 0;
     bool isPerfect = true;
     bool startInput = false;
+    // The set-up routine; while it waits for its word, characters belong to no word.
+    eng::RoutineHandle settingUp;
 };
 
 }  // namespace game

@@ -8,6 +8,14 @@
 
 namespace game {
 
+namespace {
+
+bool IsAsciiLetterOrDigit(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+}  // namespace
+
 void PlayerKeyTypeControl::Awake() { SingletonAwake(); }
 
 void PlayerKeyTypeControl::OnDestroy() { SingletonOnDestroy(); }
@@ -36,16 +44,28 @@ void PlayerKeyTypeControl::Start() {
 
 void PlayerKeyTypeControl::Update() {
     if (!keyboard || !isOpened) return;
-    if (!keyboard->text().empty()) {
-        if (IsOnlyAlphanumeric(keyboard->text())) {
-            InputForTarget(keyboard->text());
-            keyboard->SetText("");
-        }
-        // A rejected single character may stay; once a second one joins it both are dropped.
-        if (TextUnits::Length(keyboard->text()) >= 2) keyboard->SetText("");
+    TakeTyped();
+    // One character per frame reaches the words; a fast burst or a slow frame waits in the queue
+    // instead of being lost.
+    if (!pending.empty()) {
+        const char16_t chara = pending.front();
+        pending.erase(0, 1);
+        InputForTarget(chara);
     }
-    if (keyboard->status() != eng::TouchScreenKeyboard::Status::Visible)
+    if (keyboard->status() != eng::TouchScreenKeyboard::Status::Visible) {
+        // A keyboard the system dismissed takes what was still waiting with it.
+        pending.clear();
         keyboard = eng::TouchScreenKeyboard::Open(OpenSettings());
+    }
+}
+
+void PlayerKeyTypeControl::TakeTyped() {
+    if (keyboard->text().empty()) return;
+    // Anything but an ASCII letter or digit can match no word; dropping it alone keeps the letters
+    // typed around it.
+    for (char16_t unit : TextUnits::ToUtf16(keyboard->text()))
+        if (IsAsciiLetterOrDigit(unit)) pending.push_back(unit);
+    keyboard->SetText("");
 }
 
 void PlayerKeyTypeControl::KeyboardOpen() {
@@ -59,6 +79,7 @@ void PlayerKeyTypeControl::KeyboardClose() {
     if (!keyboard) return;
     keyboard->SetActive(false);
     isOpened = false;
+    pending.clear();
     if (ChangeDispCollback.HasSubscribers()) ChangeDispCollback.Invoke();
 }
 
@@ -77,12 +98,8 @@ void PlayerKeyTypeControl::RemoveCheckTarget(eng::GameObject* target) {
 
 bool PlayerKeyTypeControl::IsOnlyAlphanumeric(const std::string& text) {
     if (text.empty()) return false;
-    for (char c : text) {
-        bool digit = c >= '0' && c <= '9';
-        bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        if (!digit && !letter) return false;
-    }
-    return true;
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return IsAsciiLetterOrDigit(static_cast<unsigned char>(c)); });
 }
 
 float PlayerKeyTypeControl::Height() const {
@@ -91,10 +108,7 @@ float PlayerKeyTypeControl::Height() const {
     return static_cast<float>(eng::Input::screenHeight()) - cam->pixelRect().height;
 }
 
-void PlayerKeyTypeControl::InputForTarget(const std::string& text) {
-    if (text.empty()) return;
-    // Only ASCII gets this far, so the first byte is the first character.
-    const char16_t chara = static_cast<char16_t>(static_cast<unsigned char>(text[0]));
+void PlayerKeyTypeControl::InputForTarget(char16_t chara) {
     // Targets may register or unregister while the character is handed out; walk a copy.
     const std::vector<eng::Ref<eng::GameObject>> targets = checkTargetList;
     for (const auto& entry : targets) {

@@ -1,5 +1,5 @@
-// The software keyboard for the whole run: reads one typed character per frame and offers it to
-// every registered typing target.
+// The software keyboard for the whole run: hands one typed character per frame to every
+// registered typing target, queueing the rest of a burst for the following frames.
 #pragma once
 
 #include <memory>
@@ -22,14 +22,16 @@ public:
     void Awake() override;
     // Creates the keyboard, hidden, and empties the registry.
     void Start() override;
-    // Hands the typed character to the targets and reopens a keyboard the system dismissed.
+    // Queues what was typed, hands the oldest character to the targets and reopens a keyboard the
+    // system dismissed.
     void Update() override;
     // Forgets the registered manager when it is this one.
     void OnDestroy() override;
 
     // Shows the keyboard and starts reading it (nothing before the keyboard exists).
     void KeyboardOpen();
-    // Hides the keyboard and stops reading it (nothing before the keyboard exists).
+    // Hides the keyboard and stops reading it, dropping what is still queued (nothing before the
+    // keyboard exists).
     void KeyboardClose();
     // Adds a typing target; the same object may be added more than once.
     void AddCheckTarget(eng::GameObject* target);
@@ -48,15 +50,20 @@ public:
 
     // The keyboard handle (null before the first frame).
     const std::shared_ptr<eng::TouchScreenKeyboard>& Keyboard() const { return keyboard; }
+    // Typed characters waiting for their frame, oldest first.
+    const std::u16string& Pending() const { return pending; }
     // The registered targets in registration order, destroyed ones included.
     const std::vector<eng::Ref<eng::GameObject>>& CheckTargets() const { return checkTargetList; }
 
 private:
-    // Offers the first character of an accepted text to every target.
-    void InputForTarget(const std::string& text);
+    // Moves the keyboard's text into the queue: letters and digits in order, anything else dropped.
+    void TakeTyped();
+    // Offers one character to every target.
+    void InputForTarget(char16_t chara);
 
     std::shared_ptr<eng::TouchScreenKeyboard> keyboard;
     bool isOpened = false;
+    std::u16string pending;
     std::vector<eng::Ref<eng::GameObject>> checkTargetList;
 };
 

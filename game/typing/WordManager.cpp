@@ -25,13 +25,26 @@ void WordManager::OnDestroy() { SingletonOnDestroy(); }
 void WordManager::ReadWordList(const std::string& text, WordData& out) {
     std::vector<std::string>* byLength[] = {&out.letter3Word, &out.letter4Word, &out.letter5Word,
                                             &out.letter6Word, &out.letter7Word, &out.letter8Word};
-    for (const std::string& line : eng::Resources::SplitLines(text)) {
+    bool reported[6] = {};
+    const std::vector<std::string> lines = eng::Resources::SplitLines(text);
+    for (size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
+        const std::string& line = lines[lineIndex];
         size_t begin = 0;
         while (true) {
             size_t comma = line.find(',', begin);
             std::string piece = line.substr(begin, comma == std::string::npos ? std::string::npos : comma - begin);
             size_t length = TextUnits::Length(piece);
-            if (length >= 3 && length <= 8) byLength[length - 3]->push_back(std::move(piece));
+            if (length >= 3 && length <= 8) {
+                std::vector<std::string>& list = *byLength[length - 3];
+                // A draw picks an index as a 32-bit number: the list stays well inside that.
+                if (list.size() < kMaxWordsPerLength) {
+                    list.push_back(std::move(piece));
+                } else if (!reported[length - 3]) {
+                    reported[length - 3] = true;
+                    eng::LogWarning("{}: line {}: more than {} words of {} letters; the rest are left out",
+                                    kWordListResource, lineIndex + 1, kMaxWordsPerLength, length);
+                }
+            }
             if (comma == std::string::npos) break;
             begin = comma + 1;
         }

@@ -23,6 +23,8 @@ public:
 
     // Name of the text resource the words come from.
     static constexpr const char* kWordListResource = "english_wordlist";
+    // Most words kept of one length (further ones are reported and left out).
+    static constexpr size_t kMaxWordsPerLength = 100000;
 
     // Loads the word list (a duplicate manager removes its own object instead).
     void Awake() override;
@@ -32,7 +34,8 @@ public:
     // A random word for a target of this word level; empty when no word of the chosen length exists.
     std::string GetWord(int32_t wordLevel);
 
-    // Sorts the words of a word-list text (lines of comma-separated words) into `out` by length.
+    // Sorts the words of a word-list text (lines of comma-separated words) into `out` by length,
+    // at most kMaxWordsPerLength of each length.
     static void ReadWordList(const std::string& text, WordData& out);
 
     // The loaded lists.

@@ -33,7 +33,15 @@ void WordoutEffectBase<TextT>::Exec(std::function<void()> action) {
 }
 
 template <class TextT>
+void WordoutEffectBase<TextT>::HoldLayoutSize(bool hold) {
+    // The word's outline copies grow with it.
+    for (TextT* t : gameObject()->template GetComponentsInChildren<TextT>(true)) t->HoldLayoutSize(hold);
+}
+
+template <class TextT>
 eng::Routine WordoutEffectBase<TextT>::ExeAction(std::function<void()> action) {
+    // The word grows by scaling its laid-out glyphs, not by laying it out at every size.
+    HoldLayoutSize(true);
     if (TextT* text = textMesh.Get()) {
         eng::Ref<TextT> ref = text;
         eng::tween::Fade(
@@ -51,6 +59,7 @@ eng::Routine WordoutEffectBase<TextT>::ExeAction(std::function<void()> action) {
 template <class TextT>
 void WordoutEffectBase<TextT>::Reset() {
     transform()->SetLocalScale({1, 1, 1});
+    HoldLayoutSize(false);
     FullAlpha();
 }
 

@@ -58,6 +58,8 @@ protected:
 private:
     void FindParts();
     void SetAlpha(float alpha);
+    // Holds (or frees) the raster size of every text of the word, outline copies included.
+    void HoldLayoutSize(bool hold);
     eng::Routine ExeAction(std::function<void()> action);
 
     int defaultOrder = 0;

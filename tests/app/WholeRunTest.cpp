@@ -1,17 +1,35 @@
 // Whole runs of the real GameMain scene, played headless by the run driver.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
 #include <string>
 
 #include "bot/BotDriver.h"
 #include "Enemy/EnemyManager.h"
+#include "Event/LevelupEventControl.h"
 #include "Player/PlayerManager.h"
+#include "Player/Weapon/WeaponBase.h"
+#include "core/EnumNames.h"
 #include "core/GameManager.h"
 #include "engine/core/SceneManager.h"
 #include "scene/GameScenes.h"
+#include "game/data/DataTestSupport.h"
 #include "support/EngineFixture.h"
 
 namespace {
+
+// Plays until the driver is done or the frame cap is reached; returns the report.
+nlohmann::json Play(bot::BotDriver& driver, uint64_t maxFrames) {
+    while (!driver.Finished() && driver.frames() < maxFrames) {
+        driver.BeforeFrame();
+        eng::Engine::Step();
+        driver.AfterFrame(0);
+    }
+    return driver.Report(0);
+}
 
 class WholeRunTest : public test::EngineFixture {
 protected:
@@ -20,16 +38,6 @@ protected:
         eng::logging::SetConsoleLevel(eng::LogLevel::Error);
         game::RegisterGameScenes();
         eng::SceneManager::LoadSceneImmediate("GameMain");
-    }
-
-    // Plays until the driver is done or the frame cap is reached; returns the report.
-    nlohmann::json Play(bot::BotDriver& driver, uint64_t maxFrames) {
-        while (!driver.Finished() && driver.frames() < maxFrames) {
-            driver.BeforeFrame();
-            eng::Engine::Step();
-            driver.AfterFrame(0);
-        }
-        return driver.Report(0);
     }
 };
 
@@ -74,6 +82,90 @@ TEST_F(WholeRunTest, TheFirstFrameIsReportedApartFromTheWorstOfTheRest) {
     auto r = driver.Report(0);
     EXPECT_DOUBLE_EQ(r["first_frame_ms"].get<double>(), 30.0);
     EXPECT_DOUBLE_EQ(r["worst_frame_ms"].get<double>(), 4.0);
+}
+
+TEST_F(WholeRunTest, EveryWeaponKindIsOfferedAndEveryWeaponOwnedForAWhileDealsDamage) {
+    // Short seeded runs of a quick typist who takes a random card at every level-up. Each weapon
+    // gets 40 seconds from the moment it is owned: the comet's first marker, its word and its
+    // shower, or the fairy's first enemy in range, all come well within that.
+    constexpr float kSettleSeconds = 40.0f;
+    std::set<game::WeaponType> offered;
+    for (uint64_t seed : {1, 2, 9, 15}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        eng::Engine::ResetAll();
+        eng::Engine::SetBackend(std::make_unique<eng::HeadlessBackend>(1.0 / 60.0));
+        eng::Random::InitState(seed);
+        game::RegisterGameScenes();
+        eng::SceneManager::LoadSceneImmediate("GameMain");
+        game::GameManager::Instance()->gameTime = 2;
+        bot::BotOptions o;
+        o.charsPerMinute = 420;
+        o.seed = seed;
+        bot::BotDriver driver(o);
+        std::map<game::WeaponType, float> ownedSince;
+        while (!driver.Finished() && driver.frames() < 60ull * 60 * 4) {
+            driver.BeforeFrame();
+            eng::Engine::Step();
+            driver.AfterFrame(0);
+            if (game::LevelupEventControl* screen = game::GameManager::Instance()->levelup.Get(); screen && screen->IsOpen())
+                for (const auto& card : screen->items)
+                    if (auto kind = card ? card->WeaponKind() : std::nullopt) offered.insert(*kind);
+            for (const auto& w : game::PlayerManager::Instance()->WeaponList())
+                if (const game::WeaponBase* weapon = w.Get()) ownedSince.emplace(weapon->Type(), eng::Time::time());
+        }
+        ASSERT_EQ(driver.Outcome(), "gameclear");
+        const float end = eng::Time::time();
+        for (const auto& w : game::PlayerManager::Instance()->WeaponList()) {
+            const game::WeaponBase* weapon = w.Get();
+            ASSERT_TRUE(weapon);
+            if (end - ownedSince[weapon->Type()] < kSettleSeconds) continue;
+            EXPECT_GT(weapon->TotalDamage(), 0.0f)
+                << weapon->WeaponName() << " owned for " << end - ownedSince[weapon->Type()] << " s dealt nothing";
+        }
+    }
+    for (int k = 0; k < game::EnumCount<game::WeaponType>(); ++k)
+        EXPECT_TRUE(offered.count(static_cast<game::WeaponType>(k)))
+            << game::EnumName(static_cast<game::WeaponType>(k)) << " was never offered";
+}
+
+// A copy of the game's assets in a temporary folder, broken in one way before the scene loads.
+class BrokenAssetsRunTest : public test::ScratchDataFixture {
+protected:
+    void SetUp() override {
+        ScratchDataFixture::SetUp();
+        eng::logging::SetConsoleLevel(eng::LogLevel::Error);
+        std::filesystem::copy(oldRoot, dir,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+    // A one-minute run by a quick typist: it must reach its end whatever the level-ups offer.
+    nlohmann::json PlayAShortRun() {
+        game::RegisterGameScenes();
+        eng::SceneManager::LoadSceneImmediate("GameMain");
+        game::GameManager::Instance()->gameTime = 1;
+        bot::BotOptions o;
+        o.charsPerMinute = 420;
+        bot::BotDriver driver(o);
+        return Play(driver, 60ull * 60 * 3);
+    }
+};
+
+TEST_F(BrokenAssetsRunTest, WithoutALootTableLevelUpsPassAndTheRunEnds) {
+    std::filesystem::remove(dir / "data" / "loot_tables" / "main.json");
+    auto r = PlayAShortRun();
+    EXPECT_EQ(r["outcome"], "gameclear") << r.dump();
+    EXPECT_GT(r["level"].get<int>(), 1) << r.dump();
+    EXPECT_EQ(r["weapons"].size(), 1u) << "no card, so no new weapon: " << r.dump();
+    EXPECT_TRUE(eng::logging::CapturedContains("no card to offer", eng::LogLevel::Warning));
+}
+
+TEST_F(BrokenAssetsRunTest, ACardFileHoldingJustABraceCostsOnlyThatCard) {
+    std::ofstream(dir / "data" / "levelup_items" / "comet_new.json") << "{";
+    auto r = PlayAShortRun();
+    EXPECT_EQ(r["outcome"], "gameclear") << r.dump();
+    EXPECT_GT(r["weapons"].size(), 1u) << "the other new-weapon cards are still offered: " << r.dump();
+    EXPECT_TRUE(eng::logging::CapturedContains("data/levelup_items/comet_new.json", eng::LogLevel::Error));
+    EXPECT_TRUE(eng::logging::CapturedContains("data/loot_tables/main.json: field \"newWeaponList[5]\"",
+                                               eng::LogLevel::Error));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/core/Action.h"
 #include "engine/core/DataAssets.h"
@@ -95,7 +97,8 @@ protected:
     void SetUp() override {
         ServicesTest::SetUp();
         oldRoot = eng::Resources::Root();
-        dir = std::filesystem::temp_directory_path() / "ks_data_test";
+        // One folder per process: ctest runs the cases of this fixture side by side.
+        dir = std::filesystem::temp_directory_path() / ("ks_data_test_" + std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "data" / "parts");
         eng::Resources::SetRoot(dir);
@@ -130,6 +133,12 @@ TEST_F(DataAssetTest, BrokenFilesNameTheFileAndField) {
         {R"({"Name": "x", "Count": "three"})", "expected an integer"},
         {R"({"Name": "x", "Count": 1, "Next": "ghost"})", "field \"Next\""},
         {R"({"Name": )", "not valid JSON"},
+        // Too large for the field: never wrapped into a small number that passes later checks.
+        {R"({"Name": "x", "Count": 4294967297})", "expected an integer from -2147483648 to 2147483647"},
+        {R"({"Name": "x", "Count": -2147483649})", "expected an integer from -2147483648 to 2147483647"},
+        {R"({"Name": "x", "Count": 18446744073709551615})", "field \"Count\""},
+        // Too large for any number: the parse stops, and still names the field.
+        {R"({"Name": "x", "Count": 1e400})", "field \"Count\": expected a number within the range of a double"},
     };
     int i = 0;
     for (auto& c : cases) {
@@ -140,6 +149,81 @@ TEST_F(DataAssetTest, BrokenFilesNameTheFileAndField) {
         EXPECT_TRUE(eng::logging::CapturedContains(c.fragment, eng::LogLevel::Error)) << c.json;
     }
     EXPECT_EQ(eng::DataAssets::Get<Part>("absent"), nullptr);
+}
+
+// Where the parse stood when a number overflowed a double.
+TEST(DataAssetsParseTest, AnOverflowingNumberIsNamedByItsField) {
+    struct Case {
+        const char* json;
+        const char* field;
+    } cases[] = {
+        {"1e400", "(root)"},
+        {R"({"a": 1e400})", "a"},
+        {R"({"a": 1, "b": {"c": [1, 2, -1e400]}})", "b.c[2]"},
+        {R"([{"x": 1}, {"y": [], "z": 1e999}])", "[1].z"},
+        {R"({"a": [[1], [2, 3], {"k": 1e400}]})", "a[2].k"},
+    };
+    for (const Case& c : cases) {
+        try {
+            eng::DataAssets::ParseJson(c.json, "data/x/y.json");
+            ADD_FAILURE() << c.json << " parsed";
+        } catch (const eng::DataError& e) {
+            EXPECT_EQ(e.file, "data/x/y.json");
+            EXPECT_EQ(e.field, c.field) << c.json;
+        }
+    }
+    EXPECT_EQ(eng::DataAssets::ParseJson("\xEF\xBB\xBF{\"a\": 1e300}", "f")["a"].get<double>(), 1e300);
+    EXPECT_THROW(eng::DataAssets::ParseJson("{", "f"), nlohmann::json::parse_error);
+}
+
+// The assets folder: the command line's choice alone, else the environment, then beside the
+// executable, then the source tree; the first holding a data folder wins.
+class AssetSearchTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("ks_asset_search_" + std::to_string(getpid()));
+    std::optional<std::string> oldEnv;
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "bin");
+        if (const char* e = std::getenv("KEYSTORM_ASSETS")) oldEnv = e;
+        unsetenv("KEYSTORM_ASSETS");
+    }
+    void TearDown() override {
+        if (oldEnv) setenv("KEYSTORM_ASSETS", oldEnv->c_str(), 1);
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path Assets(const std::filesystem::path& at) {
+        std::filesystem::create_directories(at / "data");
+        return at;
+    }
+};
+
+TEST_F(AssetSearchTest, BesideTheExecutableComesBeforeTheSourceTree) {
+    auto none = eng::Resources::FindRoot({}, dir / "bin");
+    ASSERT_EQ(none.searched.size(), 3u);
+    EXPECT_EQ(none.searched[0], dir / "bin" / "assets");
+    EXPECT_EQ(none.searched[1], dir / "share" / "keystorm" / "assets");
+    EXPECT_EQ(none.searched[2], std::filesystem::path(KS_ASSETS_DIR));
+    EXPECT_EQ(none.found, std::filesystem::path(KS_ASSETS_DIR));
+
+    Assets(dir / "share" / "keystorm" / "assets");
+    EXPECT_EQ(eng::Resources::FindRoot({}, dir / "bin").found, dir / "share" / "keystorm" / "assets");
+    Assets(dir / "bin" / "assets");
+    EXPECT_EQ(eng::Resources::FindRoot({}, dir / "bin").found, dir / "bin" / "assets");
+}
+
+TEST_F(AssetSearchTest, TheEnvironmentComesFirstAndAChosenFolderIsTheOnlyOne) {
+    Assets(dir / "bin" / "assets");
+    setenv("KEYSTORM_ASSETS", Assets(dir / "env").c_str(), 1);
+    auto r = eng::Resources::FindRoot({}, dir / "bin");
+    EXPECT_EQ(r.searched.front(), dir / "env");
+    EXPECT_EQ(r.found, dir / "env");
+
+    // A folder without data, named on the command line, is not quietly replaced by another.
+    std::filesystem::create_directories(dir / "empty");
+    auto chosen = eng::Resources::FindRoot(dir / "empty", dir / "bin");
+    EXPECT_TRUE(chosen.found.empty());
+    EXPECT_EQ(chosen.searched, std::vector<std::filesystem::path>{dir / "empty"});
 }
 
 }  // namespace

@@ -130,6 +130,52 @@ TEST(CharacterRigReach, EveryKindInEveryPoseStaysWithinTheCullingReach) {
     EXPECT_GT(worst, eng::CharacterRig::kReachPixels * 0.6f);
 }
 
+// A running character is drawn in a few steps per loop: a field of one kind shares that many
+// paintings however its members are out of phase.
+TEST_F(CharacterRigTest, ALoopIsDrawnInItsAnimationSteps) {
+    rig->SetState(State::Run);
+    std::vector<std::vector<float>> seen;
+    int frames = static_cast<int>(eng::CharacterRig::kRunLength * 60) * 3;
+    for (int f = 0; f < frames; ++f) {
+        Frames(1);
+        eng::WorldMesh mesh;
+        rig->BuildWorldMesh(mesh, 100);
+        std::vector<float> xy;
+        for (const auto& v : mesh.vertices) xy.insert(xy.end(), {v.pos.x, v.pos.y});
+        if (std::find(seen.begin(), seen.end(), xy) == seen.end()) seen.push_back(xy);
+    }
+    EXPECT_GT(seen.size(), 4u);
+    EXPECT_LE(seen.size(), static_cast<size_t>(eng::CharacterRig::kCycleSteps));
+}
+
+// Looks said to stand still in time must really draw the same at any time (they share paintings
+// whatever the clock says).
+TEST(CharacterRigArt, LooksThatDoNotMoveWithTimeDrawTheSameAtAnyTime) {
+    using Motion = eng::RigPose::Motion;
+    int moving = 0;
+    for (int k = 0; k <= static_cast<int>(eng::RigKind::Fairy); ++k) {
+        eng::RigLook look = eng::RigLook::For(static_cast<eng::RigKind>(k));
+        auto paint = [&](Motion m, float time) {
+            eng::RigPose pose;
+            pose.motion = m;
+            pose.cycle = pose.attack = pose.fall = 0.25f;
+            pose.time = time;
+            std::vector<eng::DrawVertex> verts;
+            eng::RigPainter painter(verts, 1.0f, look.outlineColor);
+            eng::RigArt::Paint(look, pose, painter);
+            std::vector<float> out;
+            for (const auto& v : verts) out.insert(out.end(), {v.pos.x, v.pos.y, v.color.r, v.color.a});
+            return out;
+        };
+        bool differs = false;
+        for (Motion m : {Motion::Idle, Motion::Run, Motion::Attack, Motion::Dead})
+            differs = differs || paint(m, 0.0f) != paint(m, 0.77f) || paint(m, 0.0f) != paint(m, 5.3f);
+        if (eng::RigArt::MovesWithTime(look)) ++moving;
+        else EXPECT_FALSE(differs) << "kind " << k << " moves with time";
+    }
+    EXPECT_GT(moving, 0);
+}
+
 TEST_F(CharacterRigTest, AfterImageLeavesFadingCopiesWhileOn) {
     auto* trail = rig->gameObject()->AddComponent<eng::AfterImage>();
     trail->interval = 0.05f;

@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "support/EngineFixture.h"
+#include "support/OffscreenWindow.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
@@ -40,12 +41,7 @@ class OffscreenRenderTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        eng::SdlBackendOptions opts;
-        opts.width = 200;
-        opts.height = 300;
-        opts.softwareRenderer = true;
-        auto backend = std::make_unique<eng::SdlBackend>(opts);
+        auto backend = test::MakeOffscreenWindow(200, 300);
         if (!backend->ok()) GTEST_SKIP() << "offscreen rendering unavailable: " << backend->error();
         sdl = backend.get();
         eng::Engine::SetBackend(std::move(backend));

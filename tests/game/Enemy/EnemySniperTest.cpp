@@ -68,6 +68,9 @@ TEST_F(EnemySniperTest, WalksHalfWayThenChargesFiresAndWaitsInSixSecondCycles) {
     // The shots keep their template's id and are not counted by kind.
     auto bullets = Bullets();
     EXPECT_EQ(bullets[0]->EnemyID(), bullets[1]->EnemyID());
+    // That id is none the enemy manager hands out (from 0 up), nor a mana bullet's "no enemy yet".
+    EXPECT_LT(bullets[0]->EnemyID(), -1);
+    EXPECT_NE(bullets[0]->EnemyID(), s->EnemyID());
     EXPECT_EQ(manager->EnemyCount(EnemyType::sniperBullet), std::nullopt);
 }
 

@@ -15,6 +15,7 @@
 #include "EventTestSupport.h"
 #include "engine/backend/Engine.h"
 #include "engine/backend/SdlBackend.h"
+#include "support/OffscreenWindow.h"
 #include "engine/core/DataAssets.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -168,16 +169,9 @@ class EventScreenshotTest : public test::EventSceneFixture {};
 TEST_F(EventScreenshotTest, WritesEveryScreen) {
     const char* dir = std::getenv("KS_EVENT_SCREENSHOTS");
     if (!dir) GTEST_SKIP() << "set KS_EVENT_SCREENSHOTS=<folder> to write the screens as PNG files";
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    eng::SdlBackendOptions opts;
-    opts.width = 540;
-    opts.height = 960;
-    opts.hidden = true;
-    opts.softwareRenderer = true;
-    auto backend = std::make_unique<eng::SdlBackend>(opts);
-    if (!backend->ok()) GTEST_SKIP() << "offscreen rendering unavailable: " << backend->error();
-    eng::SdlBackend* sdl = backend.get();
-    eng::Engine::SetBackend(std::move(backend));
+    std::string why;
+    eng::SdlBackend* sdl = test::UseOffscreenWindow(why);
+    if (!sdl) GTEST_SKIP() << "offscreen rendering unavailable: " << why;
     std::filesystem::create_directories(dir);
     auto shot = [&](const std::string& name) {
         Frames(1);

@@ -150,6 +150,53 @@ TEST_F(LevelupEventControlTest, TheChosenCardGoesToThePlayerAndPlayResumes) {
     EXPECT_EQ(player->RequiredExp(), 110);
 }
 
+TEST_F(LevelupEventControlTest, WithNoCardToOfferTheScreenClosesAndPlayGoesOn) {
+    auto bare = std::make_shared<game::LevelUpLootTable>();  // weights only: no card, no dummy
+    bare->name = "bare";
+    bare->lotteryProbability = {70, 25, 5};
+    struct Case {
+        const char* what;
+        std::shared_ptr<const game::LevelUpLootTable> table;
+    };
+    int32_t required = player->RequiredExp();
+    for (const Case& c : {Case{"no loot table", nullptr}, Case{"a table without a card", bare}}) {
+        SCOPED_TRACE(c.what);
+        screen->lootTable = c.table;
+        LevelUp();
+        EXPECT_FALSE(Open());
+        EXPECT_FALSE(screen->IsOpen());
+        EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+        EXPECT_TRUE(KeyboardOpen());
+        EXPECT_EQ(gm->eventType, game::GameManager::EventType::None);
+        // The level's experience is settled as if a card had been chosen, so the next kill does
+        // not raise the same level-up again.
+        EXPECT_EQ(player->RequiredExp(), required + 10);
+        required = player->RequiredExp();
+        EXPECT_EQ(player->WeaponCount(), 1);
+        EXPECT_TRUE(eng::logging::CapturedContains("no card to offer", eng::LogLevel::Warning));
+    }
+}
+
+TEST_F(LevelupEventControlTest, ATableWithTooFewCardsCompletesTheOfferWithItsDummy) {
+    auto thin = std::make_shared<game::LevelUpLootTable>();  // no new weapons, one upgrade card
+    thin->name = "thin";
+    thin->lotteryProbability = {70, 25, 5};
+    thin->bulletUpgradeList = test::Record(W::manaBullet, 1);
+    thin->bulletUpgradeList->rarity2Items.clear();
+    thin->bulletUpgradeList->rarity3Items.clear();
+    thin->dummy = table->dummy;
+    screen->lootTable = thin;
+    LevelUp();
+    ASSERT_EQ(screen->items.size(), 3u);
+    EXPECT_EQ(screen->items[0], thin->bulletUpgradeList->rarity1Items[0]);
+    EXPECT_EQ(screen->items[1], thin->dummy);
+    EXPECT_EQ(screen->items[2], thin->dummy);
+    WaitUntilUsable();
+    ASSERT_TRUE(screen->CardButton(1)->Press());
+    EXPECT_FALSE(Open());
+    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+}
+
 TEST_F(LevelupEventControlTest, ACardNumberWithoutACardIsIgnoredAndPlayStaysPaused) {
     LevelUp();
     WaitUntilUsable();

@@ -62,6 +62,17 @@ TEST_F(AddEffectTest, TicksAtOnceThenEverySixtyOverTheRateForTheLifespan) {
     }
 }
 
+TEST_F(AddEffectTest, AnAttachedEffectSitsOnItsEnemyAndMovesWithIt) {
+    game::EnemyBase* e = Standing({5, 5, 0}, 1000);
+    Frames(1);
+    AddEffectBase* effect = Attach(e, 1, 60, 3);
+    EXPECT_EQ(effect->transform()->position().x, 5.0f);
+    EXPECT_EQ(effect->transform()->position().y, 5.0f);
+    e->transform()->SetPosition({-2, 7, 0});
+    EXPECT_EQ(effect->transform()->position().x, -2.0f);
+    EXPECT_EQ(effect->transform()->position().y, 7.0f);
+}
+
 TEST_F(AddEffectTest, AKillingTickPaysTheEnemyButCountsForNoWeapon) {
     MakePlayer(test::kAnyWordWeapon);
     auto* weapon = static_cast<test::RecordingWeapon*>(player->WeaponList()[0].Get());

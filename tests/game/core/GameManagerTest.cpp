@@ -42,7 +42,11 @@ GameManager* BuildManager(RemainTimer** timerOut = nullptr, int32_t gameTime = 5
     eng::GameObject::Create("Keyboard")->AddComponent<PlayerKeyTypeControl>();
     eng::GameObject* obj = eng::GameObject::Create("GameManager");
     obj->AddComponent<game::GameStartEventControl>();
-    obj->AddComponent<game::LevelupEventControl>();
+    // A table that always has a card to show, so the level-up screen stays up until the choice.
+    auto table = std::make_shared<game::LevelUpLootTable>();
+    table->lotteryProbability = {70, 25, 5};
+    table->dummy = std::make_shared<game::LevelUpItem>();
+    obj->AddComponent<game::LevelupEventControl>()->lootTable = table;
     game::BuildEvolutionScreen(obj, obj->AddComponent<game::EvolutionEventControl>());
     obj->AddComponent<game::GameOverEventControl>();
     obj->AddComponent<game::GameClearEventControl>();

@@ -71,6 +71,7 @@ protected:
 TEST_F(BrokenDataTest, TheBaseSetLoadsCleanly) {
     GameData data = GameData::Load();
     for (const auto& e : data.Errors()) ADD_FAILURE() << e;
+    for (const auto& w : data.Warnings()) ADD_FAILURE() << w;
     EXPECT_EQ(data.Items().size(), 7u);
     ASSERT_TRUE(data.LootTable("main"));
     EXPECT_EQ(data.LootTable("main")->dummy, data.Item("gun_a"));
@@ -93,7 +94,7 @@ const BrokenCase kCases[] = {
     {"damage a roll could turn into healing", {{"weapon_params", "gun", R"({"Damage": 2, "CriticalChance": 5, "CriticalDamage": 0, "CriticalMultiplier": 150})"}},
      "data/weapon_params/gun.json", "Damage", "at least 3"},
     {"float overflow", {{"weapon_params", "gun", R"({"Damage": 1e39, "CriticalChance": 5, "CriticalDamage": 0, "CriticalMultiplier": 150})"}},
-     "data/weapon_params/gun.json", "Damage", "got inf"},
+     "data/weapon_params/gun.json", "Damage", "within the range of a float"},
     {"critical chance over 100", {{"weapon_params", "gun", R"({"Damage": 10, "CriticalChance": 120, "CriticalDamage": 0, "CriticalMultiplier": 150})"}},
      "data/weapon_params/gun.json", "CriticalChance", "from 0 to 100"},
     {"not JSON", {{"weapon_params", "gun", "{"}}, "data/weapon_params/gun.json", "", "not valid JSON"},
@@ -112,9 +113,6 @@ const BrokenCase kCases[] = {
      "data/levelup_items/gun_a.json", "rarity", "from 1 to 3"},
     {"upgrade card without upgrade", {{"levelup_items", "gun_a", R"({"itemType": "upgrade", "rarity": 1, "itemName": "A", "description": "x", "weapon": "TestGun"})"}},
      "data/levelup_items/gun_a.json", "upgradeData1", "field missing"},
-    {"upgrade nobody applies", {{"levelup_items", "gun_a", R"({"itemType": "upgrade", "rarity": 1, "itemName": "A", "description": "x", "weapon": "TestGun",
-          "upgradeData1": {"upgradeType": "none", "upgradeParamater": 0}})"}},
-     "data/levelup_items/gun_a.json", "upgradeData1.upgradeType", "an upgrade that the manaBullet acts on, got none"},
     {"upgrade the weapon kind ignores", {{"levelup_items", "gun_a", R"({"itemType": "upgrade", "rarity": 1, "itemName": "A", "description": "x", "weapon": "TestOrb",
           "upgradeData1": {"upgradeType": "range", "upgradeParamater": 0.1}})"}},
      "data/levelup_items/gun_a.json", "upgradeData1.upgradeType", "the orbitOrb acts on, got range"},
@@ -141,17 +139,9 @@ const BrokenCase kCases[] = {
      "data/loot_tables/main.json", "newWeaponList[0]", "a new-weapon card"},
     {"null card", {{"loot_tables", "main", R"({"lotteryProbability": [70, 25, 5], "newWeaponList": [null], "dummy": "gun_a"})"}},
      "data/loot_tables/main.json", "newWeaponList[0]", "the id of a levelup_items card"},
-    {"too few new weapon kinds", {{"loot_tables", "main", R"({"lotteryProbability": [70, 25, 5], "newWeaponList": ["new_gun", "new_orb"], "dummy": "gun_a"})"}},
-     "data/loot_tables/main.json", "newWeaponList", "at least four weapon kinds"},
-    {"empty array with weight", {{"loot_tables", "main", R"({"lotteryProbability": [70, 25, 5], "newWeaponList": ["new_gun", "new_orb", "new_comet", "new_wolf"],
-          "bulletUpgradeList": {"rarity2Items": ["gun_b"], "rarity3Items": ["gun_c"]}, "dummy": "gun_a"})"}},
-     "data/loot_tables/main.json", "bulletUpgradeList.rarity1Items", "at least one card"},
-    {"record with two drawable cards", {{"loot_tables", "main", R"({"lotteryProbability": [70, 25, 5], "newWeaponList": ["new_gun", "new_orb", "new_comet", "new_wolf"],
-          "bulletUpgradeList": {"rarity1Items": ["gun_a"], "rarity2Items": ["gun_a"], "rarity3Items": ["gun_b", "gun_c"]}, "dummy": "gun_a"})"}},
-     "data/loot_tables/main.json", "bulletUpgradeList", "at least three different cards"},
     {"card in another weapon's record", {{"loot_tables", "main", R"({"lotteryProbability": [70, 25, 5], "newWeaponList": ["new_gun", "new_orb", "new_comet", "new_wolf"],
           "orbitOrbUpgradeList": {"rarity1Items": ["gun_a"], "rarity2Items": ["gun_b"], "rarity3Items": ["gun_c"]}, "dummy": "gun_a"})"}},
-     "data/loot_tables/main.json", "orbitOrbUpgradeList.rarity1Items[0]", "a card for orbitOrb, got \"gun_a\" for manaBullet"},
+     "data/loot_tables/main.json", "orbitOrbUpgradeList.rarity2Items[0]", "a card for orbitOrb, got \"gun_b\" for manaBullet"},
     {"missing dummy", {{"loot_tables", "main", R"({"lotteryProbability": [70, 25, 5], "newWeaponList": ["new_gun"]})"}},
      "data/loot_tables/main.json", "dummy", "field missing"},
     {"dummy that does not exist", {{"loot_tables", "main", R"({"lotteryProbability": [70, 25, 5], "newWeaponList": ["new_gun"], "dummy": "ghost"})"}},
@@ -159,6 +149,10 @@ const BrokenCase kCases[] = {
     {"broken card in the table", {{"levelup_items", "gun_b", R"({"itemType": "upgrade", "rarity": 9, "itemName": "B", "description": "x", "weapon": "TestGun",
           "upgradeData1": {"upgradeType": "damage", "upgradeParamater": 0.1}})"}},
      "data/loot_tables/main.json", "bulletUpgradeList.rarity2Items[0]", "an existing levelup_items asset id, got \"gun_b\""},
+    {"card file holding just a brace", {{"levelup_items", "gun_b", "{"}},
+     "data/levelup_items/gun_b.json", "", "not valid JSON"},
+    {"dummy that is a new-weapon card", {{"loot_tables", "main", R"({"lotteryProbability": [70, 25, 5], "newWeaponList": ["new_gun"], "dummy": "new_gun"})"}},
+     "data/loot_tables/main.json", "dummy", "an upgrade card, got the new-weapon card \"new_gun\""},
     {"card that fails once templates are known", {{"levelup_items", "gun_b", R"({"itemType": "upgrade", "rarity": 2, "itemName": "B", "description": "x", "weapon": "NoSuchGun",
           "upgradeData1": {"upgradeType": "damage", "upgradeParamater": 0.1}})"}},
      "data/loot_tables/main.json", "bulletUpgradeList.rarity2Items[0]", "a card that passed its own checks"},
@@ -256,6 +250,103 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenDataCaseTest, ::testing::ValuesIn(kCases),
     for (const char* p = info.param.what; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return n;
 });
+
+TEST_F(BrokenDataTest, ABrokenCardCostsOnlyItsOwnSlotAndTheTableKeepsTheRest) {
+    const std::vector<std::pair<const char*, const char*>> broken = {
+        {"not JSON", "{"},
+        {"four stars", R"({"itemType": "upgrade", "rarity": 4, "itemName": "B", "description": "x", "weapon": "TestGun",
+              "upgradeData1": {"upgradeType": "damage", "upgradeParamater": 0.1}})"},
+        {"fails once templates are known", R"({"itemType": "upgrade", "rarity": 2, "itemName": "B", "description": "x",
+              "weapon": "NoSuchGun", "upgradeData1": {"upgradeType": "damage", "upgradeParamater": 0.1}})"},
+    };
+    for (const auto& [what, json] : broken) {
+        SCOPED_TRACE(what);
+        eng::DataAssets::Clear();
+        eng::logging::BeginCapture();
+        Write("levelup_items", "gun_b", json);
+        GameData data = GameData::Load();
+        auto table = data.LootTable("main");
+        ASSERT_TRUE(table);
+        ASSERT_TRUE(table->bulletUpgradeList);
+        EXPECT_EQ(table->bulletUpgradeList->rarity2Items.size(), 1u) << "the slot stays, empty";
+        EXPECT_EQ(table->bulletUpgradeList->rarity2Items[0], nullptr);
+        EXPECT_EQ(table->bulletUpgradeList->rarity1Items[0], data.Item("gun_a"));
+        EXPECT_EQ(table->bulletUpgradeList->rarity3Items[0], data.Item("gun_c"));
+        EXPECT_EQ(table->newWeaponList.size(), 4u);
+        EXPECT_TRUE(eng::logging::CapturedContains("data/loot_tables/main.json: field \"bulletUpgradeList.rarity2Items[0]\"",
+                                                   eng::LogLevel::Error));
+        EXPECT_TRUE(eng::logging::CapturedContains("data/levelup_items/gun_b.json", eng::LogLevel::Error));
+    }
+}
+
+TEST_F(BrokenDataTest, CardsOfUpgradesNoWeaponAppliesLoadWithAWarning) {
+    for (const char* type : {"none", "hitArea", "generateCount"}) {
+        SCOPED_TRACE(type);
+        eng::DataAssets::Clear();
+        Write("levelup_items", "gun_a", std::string(R"({"itemType": "upgrade", "rarity": 1, "itemName": "A", "description": "x",
+              "weapon": "TestGun", "upgradeData1": {"upgradeType": ")") + type + R"(", "upgradeParamater": 0}})");
+        GameData data = GameData::Load();
+        for (const auto& e : data.Errors()) ADD_FAILURE() << e;
+        ASSERT_TRUE(data.Item("gun_a"));
+        ASSERT_TRUE(data.LootTable("main"));
+        ASSERT_EQ(data.Warnings().size(), 1u);
+        EXPECT_NE(data.Warnings()[0].find("data/levelup_items/gun_a.json: field \"upgradeData1.upgradeType\""),
+                  std::string::npos);
+        EXPECT_NE(data.Warnings()[0].find("changes nothing"), std::string::npos);
+    }
+}
+
+struct WarningCase {
+    const char* what;
+    const char* table;  // loot_tables/main.json written over the base set
+    const char* field;  // the field the warning names in data/loot_tables/main.json
+    const char* text;   // a piece of what it says
+};
+
+const WarningCase kWarningCases[] = {
+    {"too few new weapon kinds", R"({"lotteryProbability": [70, 25, 5], "newWeaponList": ["new_gun", "new_orb"],
+          "bulletUpgradeList": {"rarity1Items": ["gun_a"], "rarity2Items": ["gun_b"], "rarity3Items": ["gun_c"]}, "dummy": "gun_a"})",
+     "newWeaponList", "fewer than four"},
+    {"empty array with weight", R"({"lotteryProbability": [70, 25, 5], "newWeaponList": ["new_gun", "new_orb", "new_comet", "new_wolf"],
+          "bulletUpgradeList": {"rarity2Items": ["gun_b"], "rarity3Items": ["gun_c"]}, "dummy": "gun_a"})",
+     "bulletUpgradeList.rarity1Items", "no card, though rarity 1 has weight"},
+    {"record with two drawable cards", R"({"lotteryProbability": [70, 25, 5], "newWeaponList": ["new_gun", "new_orb", "new_comet", "new_wolf"],
+          "bulletUpgradeList": {"rarity1Items": ["gun_a"], "rarity2Items": ["gun_a"], "rarity3Items": ["gun_b", "gun_c"]}, "dummy": "gun_a"})",
+     "bulletUpgradeList", "only 2 different cards"},
+    {"card only in the slot never drawn", R"({"lotteryProbability": [70, 25, 5], "newWeaponList": ["new_gun", "new_orb", "new_comet", "new_wolf"],
+          "bulletUpgradeList": {"rarity1Items": ["gun_a", "gun_b"], "rarity2Items": ["gun_c"], "rarity3Items": ["gun_a"]}, "dummy": "gun_a"})",
+     "bulletUpgradeList.rarity1Items[1]", "the card \"gun_b\" stands only in the last slot"},
+};
+
+class LootTableWarningTest : public BrokenDataTest, public ::testing::WithParamInterface<WarningCase> {};
+
+TEST_P(LootTableWarningTest, TheTableLoadsAndTheWarningNamesFileFieldAndCard) {
+    const WarningCase& c = GetParam();
+    Write("loot_tables", "main", c.table);
+    GameData data = GameData::Load();
+    for (const auto& e : data.Errors()) ADD_FAILURE() << e;
+    EXPECT_TRUE(data.LootTable("main")) << "a warning keeps the table";
+    const std::string where = std::string("data/loot_tables/main.json: field \"") + c.field + "\"";
+    bool found = false;
+    for (const auto& w : data.Warnings()) found = found || (w.find(where) != std::string::npos && w.find(c.text) != std::string::npos);
+    EXPECT_TRUE(found) << "no warning at " << where << " saying \"" << c.text << "\"";
+    EXPECT_TRUE(eng::logging::CapturedContains(where, eng::LogLevel::Warning));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LootTableWarningTest, ::testing::ValuesIn(kWarningCases), [](const auto& info) {
+    std::string n;
+    for (const char* p = info.param.what; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return n;
+});
+
+TEST_F(BrokenDataTest, TheSlotNeverDrawnMayHoldTheDummyOrACardDrawnElsewhere) {
+    Write("loot_tables", "main", R"({"lotteryProbability": [70, 25, 5], "newWeaponList": ["new_gun", "new_orb", "new_comet", "new_wolf"],
+          "bulletUpgradeList": {"rarity1Items": ["gun_b", "gun_a"], "rarity2Items": ["gun_c", "gun_b"], "rarity3Items": ["gun_a"]},
+          "dummy": "gun_a"})");
+    GameData data = GameData::Load();
+    for (const auto& e : data.Errors()) ADD_FAILURE() << e;
+    for (const auto& w : data.Warnings()) ADD_FAILURE() << w;
+}
 
 TEST_F(BrokenDataTest, BrokenAssetIsNotHandedOutAndOthersStillLoad) {
     Write("weapon_params", "gun", R"({"Damage": 1, "CriticalChance": 5, "CriticalDamage": 0, "CriticalMultiplier": 150})");

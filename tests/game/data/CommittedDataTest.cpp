@@ -9,8 +9,11 @@
 
 #include "DataTestSupport.h"
 #include "core/GameData.h"
+#include "Event/LevelupLottery.h"
 #include "core/TemplateKinds.h"
+#include "engine/core/Random.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "scene/GameScenes.h"
 
 namespace {
@@ -40,8 +43,11 @@ TEST_F(CommittedDataTest, EveryCommittedAssetLoadsWithoutError) {
     // Templates registered elsewhere in the binary are checked too; the rest by the contract below.
     GameData data = GameData::Load(TemplateCheck::IfRegistered);
     for (const auto& e : data.Errors()) ADD_FAILURE() << e;
-    for (const auto& line : eng::logging::Captured())
+    for (const auto& w : data.Warnings()) ADD_FAILURE() << w;
+    for (const auto& line : eng::logging::Captured()) {
         EXPECT_NE(line.level, eng::LogLevel::Error) << line.text;
+        EXPECT_NE(line.level, eng::LogLevel::Warning) << line.text;
+    }
 
     size_t files = 0;
     std::set<std::string> folders;
@@ -87,6 +93,8 @@ TEST_F(CommittedDataTest, TemplateNamesMatchTheTemplateContract) {
         if (const LevelUpItemChildArray* rec = table->UpgradeListFor(kind))
             for (int r = 1; r <= 3; ++r)
                 for (const auto& card : rec->ItemsOfRarity(r)) {
+                    ASSERT_TRUE(card);
+                    if (card == table->dummy) continue;  // the stand-in may fill the slot the lottery never draws
                     const test::TemplateKind* t = Contract(card->weapon);
                     ASSERT_NE(t, nullptr);
                     WeaponType cardKind = *EnumFromName<WeaponType>(t->kind);
@@ -96,6 +104,38 @@ TEST_F(CommittedDataTest, TemplateNamesMatchTheTemplateContract) {
                     EXPECT_TRUE(LevelUpItem::WeaponAnswers(cardKind, card->upgradeData2.upgradeType, true)) << card->name;
                 }
     }
+}
+
+TEST_F(CommittedDataTest, TheLotteryCanOfferEveryAuthoredCard) {
+    // The weapon templates say which kind each card offers; the scene registers them as it builds.
+    eng::SceneManager::LoadSceneImmediate("GameMain");
+    GameData data = GameData::Load(TemplateCheck::IfRegistered);
+    auto table = data.LootTable("main");
+    ASSERT_TRUE(table);
+    std::set<const LevelUpItem*> authored;
+    for (const auto& card : table->newWeaponList) authored.insert(card.get());
+    table->ForEachRecord([&](const char*, const LevelUpItemChildArray& rec) {
+        for (int r = 1; r <= 3; ++r)
+            for (const auto& card : rec.ItemsOfRarity(r))
+                if (card != table->dummy) authored.insert(card.get());
+    });
+
+    // Every kind owned: three upgrade cards per offer. One kind owned: three new weapons, and the
+    // mana bullet's own card needs an owner of some other kind.
+    std::vector<WeaponType> every;
+    for (int k = 0; k < EnumCount<WeaponType>(); ++k) every.push_back(static_cast<WeaponType>(k));
+    std::set<const LevelUpItem*> offered;
+    // The lottery's debug lines would fill the capture; only the draws matter here.
+    eng::logging::EndCapture();
+    for (uint64_t seed = 0; seed < 3000; ++seed) {
+        eng::Random::InitState(seed);
+        for (const auto& owned : {every, std::vector<WeaponType>{WeaponType::manaBullet},
+                                  std::vector<WeaponType>{WeaponType::fireball}})
+            for (const auto& card : LevelupLottery::Draw(*table, owned, nullptr)) offered.insert(card.get());
+    }
+    eng::logging::BeginCapture();
+    for (const LevelUpItem* card : authored) EXPECT_TRUE(offered.count(card)) << card->name << " is never offered";
+    EXPECT_FALSE(offered.count(table->dummy.get())) << "every kind has its cards; the dummy stands in for none";
 }
 
 TEST_F(CommittedDataTest, EveryKindHasItsData) {

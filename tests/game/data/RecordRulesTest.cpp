@@ -28,7 +28,17 @@ TEST(LootTableRarity, DrawsSplitByTheFirstTwoWeights) {
     EXPECT_EQ(t.TotalWeight(), 110);
 }
 
-TEST(LootTableRecords, FireballAndUnlistedKindsUseTheBulletRecord) {
+TEST(LootTableRecords, TheFireballUsesItsOwnRecordAndFallsBackToTheBullets) {
+    LevelUpLootTable t;
+    t.bulletUpgradeList = LevelUpItemChildArray{};
+    EXPECT_EQ(t.UpgradeListFor(WeaponType::fireball), &*t.bulletUpgradeList);
+    t.fireballUpgradeList = LevelUpItemChildArray{};
+    EXPECT_EQ(t.UpgradeListFor(WeaponType::fireball), &*t.fireballUpgradeList);
+    EXPECT_EQ(t.UpgradeListFor(WeaponType::manaBullet), &*t.bulletUpgradeList);
+    EXPECT_STREQ(LevelUpLootTable::UpgradeListField(WeaponType::fireball), "fireballUpgradeList");
+}
+
+TEST(LootTableRecords, FireballWithoutItsRecordAndUnlistedKindsUseTheBulletRecord) {
     LevelUpLootTable t;
     EXPECT_EQ(t.UpgradeListFor(WeaponType::manaBullet), nullptr) << "a missing record reads as none";
     t.bulletUpgradeList = LevelUpItemChildArray{};
@@ -37,7 +47,7 @@ TEST(LootTableRecords, FireballAndUnlistedKindsUseTheBulletRecord) {
     EXPECT_EQ(t.UpgradeListFor(static_cast<WeaponType>(99)), &*t.bulletUpgradeList);
     EXPECT_EQ(t.UpgradeListFor(WeaponType::tornadoTrap), &*t.tornadeTrapUpgradeList);
     EXPECT_EQ(t.UpgradeListFor(WeaponType::comet), nullptr);
-    EXPECT_STREQ(LevelUpLootTable::UpgradeListField(WeaponType::fireball), "bulletUpgradeList");
+    EXPECT_STREQ(LevelUpLootTable::UpgradeListField(static_cast<WeaponType>(99)), "bulletUpgradeList");
 }
 
 TEST(LevelUpCards, OnlyNewWeaponCardsCreateWeapons) {

@@ -224,6 +224,26 @@ TEST_F(DrawnWordTest, ReEntryShowsTheNextWordOneFrameAfterTheFadeOut) {
     EXPECT_EQ(t.word->LastWord(), t.word->Word());
 }
 
+TEST_F(DrawnWordTest, CharactersBetweenAFinishedWordAndTheNextOneAreIgnored) {
+    auto t = test::MakeWorldTarget("t");
+    t.word->useReEntryFlag = true;
+    t.word->Setup();
+    Frames(1);
+    const std::string first = t.word->Word();
+    Offer(first, {t.word});
+    ASSERT_TRUE(t.word->IsPerfect());
+    while (t.word->IsComplete()) Frames(1);
+    // The fade-out has ended and the next word comes one frame later: neither the old word's
+    // first letter nor a slip counts.
+    EXPECT_FALSE(t.word->SetChara(static_cast<char16_t>(first[0])));
+    EXPECT_FALSE(t.word->SetChara(u'#'));
+    EXPECT_EQ(t.word->CurrentInputCount(), 0);
+    EXPECT_TRUE(t.word->IsPerfect());
+    Frames(1);
+    EXPECT_EQ(t.word->CurrentInputCount(), 0);
+    EXPECT_TRUE(t.word->SetChara(static_cast<char16_t>(t.word->Word()[0])));
+}
+
 TEST_F(DrawnWordTest, AfterReEntryAWrongFirstCharacterClearsTheFlagAtOnce) {
     auto t = test::MakeWorldTarget("t");
     t.word->useReEntryFlag = true;

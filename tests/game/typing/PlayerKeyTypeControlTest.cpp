@@ -63,13 +63,36 @@ TEST_F(KeyboardReaderTest, OneLetterReachesEveryTargetInRegistrationOrderAndIsCo
     EXPECT_EQ(KeyboardText(), "");
 }
 
-TEST_F(KeyboardReaderTest, OnlyTheFirstOfTwoLettersInOneFrameIsHandedOn) {
-    auto t = Target("t", "abc");
-    Type("ab");
+TEST_F(KeyboardReaderTest, ABurstInOneFrameIsHandedOnOneCharacterPerFrameInOrder) {
+    auto t = Target("t", "abcde");
+    Type("abc");
     EXPECT_EQ(t.word->CurrentInputCount(), 1);
     EXPECT_EQ(KeyboardText(), "");
-    Frames(2);
+    // Letters typed while the burst is still queued line up behind it.
+    Type("de");
+    EXPECT_EQ(t.word->CurrentInputCount(), 2);
+    Frames(3);
+    EXPECT_EQ(t.word->CurrentInputCount(), 5);
+    EXPECT_EQ(finished, (std::vector<std::string>{"t"}));
+    EXPECT_TRUE(reader->Pending().empty());
+}
+
+TEST_F(KeyboardReaderTest, ClosingOrADismissalDropsWhatIsStillQueued) {
+    auto t = Target("t", "abcdef");
+    Type("abc");
+    reader->KeyboardClose();
+    reader->KeyboardOpen();
+    Frames(3);
     EXPECT_EQ(t.word->CurrentInputCount(), 1);
+
+    Type("bcd");
+    ScriptedInput::DismissKeyboard();
+    // The dismissal is seen after that frame's character has gone out; the rest goes with it.
+    Frames(1);
+    EXPECT_EQ(t.word->CurrentInputCount(), 3);
+    EXPECT_TRUE(reader->Pending().empty());
+    Frames(2);
+    EXPECT_EQ(t.word->CurrentInputCount(), 3);
 }
 
 TEST_F(KeyboardReaderTest, DigitsAreAcceptedLikeLetters) {
@@ -80,18 +103,19 @@ TEST_F(KeyboardReaderTest, DigitsAreAcceptedLikeLetters) {
     EXPECT_EQ(t.word->CurrentInputCount(), 2);
 }
 
-TEST_F(KeyboardReaderTest, ARejectedCharacterWaitsAndIsDroppedWithTheNextKeystroke) {
+TEST_F(KeyboardReaderTest, ARefusedCharacterIsDroppedAloneAndTheLettersAroundItAreKept) {
     // Punctuation, space, accented letters and other scripts are all refused.
     for (const std::string bad : {".", " ", "-", "\xC3\xA9" /* é */, "\xD0\xB6" /* ж */}) {
-        auto t = Target("t" + bad, "ab");
+        auto t = Target("t" + bad, "abc");
         Type(bad);
-        EXPECT_EQ(KeyboardText(), bad);
-        EXPECT_EQ(t.word->CurrentInputCount(), 0) << bad;
-        Type("a");
         EXPECT_EQ(KeyboardText(), "") << bad;
         EXPECT_EQ(t.word->CurrentInputCount(), 0) << bad;
         Type("a");
         EXPECT_EQ(t.word->CurrentInputCount(), 1) << bad;
+        Type("b" + bad + "c");
+        Frames(1);
+        EXPECT_EQ(t.word->CurrentInputCount(), 3) << bad;
+        EXPECT_TRUE(t.word->IsPerfect()) << bad;
         reader->RemoveCheckTarget(t.go);
     }
 }

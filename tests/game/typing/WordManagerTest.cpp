@@ -51,6 +51,27 @@ TEST(WordListFormat, LengthCountsSixteenBitUnitsNotBytes) {
     EXPECT_EQ(d.letter4Word, (Words{"caf\xC3\xA9", "\xF0\x9D\x84\x9E" "ab"}));
 }
 
+// A draw indexes a list with a 32-bit number; a huge list is cut where it is read, and said so.
+TEST(WordListFormat, AListTooLongForOneLengthIsCutWithAWarning) {
+    eng::logging::BeginCapture();
+    std::string text;
+    const size_t n = WordManager::kMaxWordsPerLength + 5;
+    text.reserve(n * 4 + 16);
+    for (size_t i = 0; i < n; ++i) {
+        text += static_cast<char>('a' + i % 26);
+        text += static_cast<char>('a' + i / 26 % 26);
+        text += static_cast<char>('a' + i / 676 % 26);
+        text += i % 1000 == 999 ? '\n' : ',';
+    }
+    text += "\nbird";
+    auto d = Read(text);
+    EXPECT_EQ(d.letter3Word.size(), WordManager::kMaxWordsPerLength);
+    EXPECT_EQ(d.letter4Word, (Words{"bird"}));
+    EXPECT_TRUE(eng::logging::CapturedContains("english_wordlist: line 101: more than 100000 words of 3 letters",
+                                               eng::LogLevel::Warning));
+    eng::logging::EndCapture();
+}
+
 TEST(WordListFormat, EveryLineEndingReadsAlike) {
     const std::map<std::string, std::string> endings = {
         {"LF", "cat,dog\nbird\nfrog"}, {"CR", "cat,dog\rbird\rfrog"},

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TypingTargets.h"
 #include "engine/core/Time.h"
+#include "engine/render/Font.h"
+#include "engine/render/WorldText.h"
 #include "support/EngineFixture.h"
 #include "typing/WordoutEffectUI.h"
 
@@ -89,6 +93,36 @@ TEST_F(WordFadeOutTest, ResetAfterAnExitShowsTheWordNormallyAgain) {
     EXPECT_EQ(target.displayObject->transform()->localScale().y, 1.0f);
     EXPECT_EQ(target.text->color, (eng::Color{0.2f, 0.4f, 0.6f, 1.0f}));
     EXPECT_EQ(Group()->sortingOrder, 7);
+}
+
+// The exit grows the word by scaling its laid-out glyphs: no frame of it lays the word out at a
+// new size, opens a face or rasterises.
+TEST_F(WordFadeOutTest, TheGrowingWordIsScaledNotRasterisedAgain) {
+    if (!eng::Font::Default(true)->valid()) GTEST_SKIP() << "no font on this machine";
+    target.text->text = "growing";
+    target.text->fontSize = 0.42f;
+    auto width = [&] {
+        eng::WorldMesh mesh;
+        target.text->BuildWorldMesh(mesh, 100);
+        float x0 = 1e9f, x1 = -1e9f;
+        for (const auto& v : mesh.vertices) x0 = std::min(x0, v.pos.x), x1 = std::max(x1, v.pos.x);
+        return x1 - x0;
+    };
+    const float before = width();
+    const size_t glyphs = eng::Font::rasterisedGlyphCount(), faces = eng::Font::openedFaceCount();
+    target.display->Exec(Counter());
+    float grown = 0;
+    for (int f = 0; f < 28; ++f) {
+        Frames(1);
+        target.text->color.a = 1.0f;  // keep it drawn while it grows
+        grown = width();
+    }
+    EXPECT_EQ(eng::Font::rasterisedGlyphCount(), glyphs);
+    EXPECT_EQ(eng::Font::openedFaceCount(), faces);
+    EXPECT_NEAR(grown, before * target.displayObject->transform()->localScale().x, before * 0.02f);
+    EXPECT_GT(grown, before * 1.8f);
+    target.display->Reset();
+    EXPECT_FALSE(target.text->layoutSizeHeld());
 }
 
 TEST_F(WordFadeOutTest, HalfAlphaDimsAndFullAlphaRestoresTheFirstFrameOrder) {

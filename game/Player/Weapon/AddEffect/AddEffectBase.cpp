@@ -13,7 +13,12 @@ namespace game {
 
 void AddEffectBase::StartAttack(EnemyBase* target) {
     enemy = target;
-    if (target) transform()->SetParent(target->transform(), true);
+    if (target) {
+        // The clone comes from the template at the scene root; it bleeds on its enemy, keeping
+        // its own size whatever the enemy's scale.
+        transform()->SetParent(target->transform(), true);
+        transform()->SetPosition(target->transform()->position());
+    }
     if (lifeSpan == -1) return;
     lifespanRoutine = StartCoroutine(LifespanControl());
     attackRoutine = StartCoroutine(AttaackLoop());

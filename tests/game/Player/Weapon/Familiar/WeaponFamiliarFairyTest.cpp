@@ -109,6 +109,7 @@ TEST_F(WeaponFamiliarFairyTest, LevelUpCardsActOnTheOneFairyAtOnce) {
 
 TEST_F(WeaponFamiliarFairyTest, TwoRateUpgradesOfTenAndTwentyOnThirtyGiveSixty) {
     WeaponFamiliarFairy* w = Weapon();
+    w->rateOfFire = 30;
     w->Upgrade({U::attackRate, 10}, {});
     w->Upgrade({U::attackRate, 20}, {});
     EXPECT_FLOAT_EQ(w->rateOfFire, 60);
@@ -148,6 +149,7 @@ TEST_F(WeaponFamiliarFairyTest, EveryFairyCardOfTheGameIsHandled) {
                            "familiar_fairy_pixie_fury",  "familiar_fairy_quick_wings", "familiar_fairy_rapid_wings",
                            "familiar_fairy_storm_of_wings"};
     WeaponFamiliarFairy* w = Weapon();
+    const float rate = w->rateOfFire, range = w->range;
     for (const char* id : cards) {
         SCOPED_TRACE(id);
         auto card = eng::DataAssets::Get<game::LevelUpItem>(id);
@@ -157,8 +159,8 @@ TEST_F(WeaponFamiliarFairyTest, EveryFairyCardOfTheGameIsHandled) {
         w->Upgrade(card->upgradeData1, card->upgradeData2);
         EXPECT_FALSE(eng::logging::CapturedContains("エラーアイテム", eng::LogLevel::Error));
     }
-    EXPECT_FLOAT_EQ(w->rateOfFire, 30 + 6 + 12 + 24);
-    EXPECT_FLOAT_EQ(w->range, 4 * 1.2f * 1.1f);
+    EXPECT_FLOAT_EQ(w->rateOfFire, rate + 6 + 12 + 24);
+    EXPECT_FLOAT_EQ(w->range, range * 1.2f * 1.1f);
 }
 
 TEST_F(WeaponFamiliarFairyTest, AMissingFairyTemplateIsLoggedAndUpgradesStillCount) {
@@ -169,11 +171,12 @@ TEST_F(WeaponFamiliarFairyTest, AMissingFairyTemplateIsLoggedAndUpgradesStillCou
     Frames(1);
     EXPECT_FALSE(w->fairy);
     EXPECT_TRUE(All<MagicEffectFamiliarFairy>().empty());
+    const float rate = w->rateOfFire, range = w->range;
     w->Upgrade({U::range, 0.5f}, {});
     w->Upgrade({U::attackRate, 6}, {});
     w->DisableAttack();
-    EXPECT_FLOAT_EQ(w->range, 6);
-    EXPECT_FLOAT_EQ(w->rateOfFire, 36);
+    EXPECT_FLOAT_EQ(w->range, range * 1.5f);
+    EXPECT_FLOAT_EQ(w->rateOfFire, rate + 6);
     EXPECT_EQ(w->UpgradeCount(), 2);
 }
 
