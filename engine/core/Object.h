@@ -20,15 +20,20 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() { token_->target = nullptr; }
 
-    // True once Destroy has reached this object (its handles already read empty).
-    bool IsDestroyed() const { return token_->target == nullptr; }
+    // True once Destroy has reached this object (its handles already read empty). Kept in the
+    // object as well as in the shared token, so the frame's loops need not reach the token.
+    bool IsDestroyed() const { return destroyed_; }
     const std::shared_ptr<LiveToken>& Token() const { return token_; }
 
 protected:
-    void MarkDestroyed() { token_->target = nullptr; }
+    void MarkDestroyed() {
+        token_->target = nullptr;
+        destroyed_ = true;
+    }
 
 private:
     std::shared_ptr<LiveToken> token_;
+    bool destroyed_ = false;
     friend class World;
 };
 
