@@ -205,10 +205,10 @@ void CharacterRig::Render(const RenderContext& ctx) {
     if (!CurrentPose(pose, tint, flash)) return;
     // Characters of one kind in the same pose (a wave that spawned together walks in step)
     // share one painting; each is only placed and tinted.
-    static MeshMemo stillPoses(256);
+    static MeshMemo stillPoses(96);
     // Looks that move with the clock make a new painting every ambient step: they keep their own
     // memo, so their turnover never pushes out the shared poses of the others.
-    static MeshMemo timedPoses(64);
+    static MeshMemo timedPoses(16);
     MeshMemo& poses = RigArt::MovesWithTime(look) ? timedPoses : stillPoses;
     // Every field of the look and the pose goes into the key: a field added to either must be
     // added here too (the sizes below are there to make that hard to miss).

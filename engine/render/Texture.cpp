@@ -23,7 +23,7 @@ std::shared_ptr<Texture> Texture::Make(int width, int height, Filter filter, For
     t->filter_ = filter;
     t->format_ = format;
     t->id_ = NextId()++;
-    t->pixels_.assign(static_cast<size_t>(t->width_) * static_cast<size_t>(t->height_) * static_cast<size_t>(t->bytesPerPixel()), 0);
+    t->pixels_.resize(static_cast<size_t>(t->width_) * static_cast<size_t>(t->height_) * static_cast<size_t>(t->bytesPerPixel()));
     t->MarkDirty(0, 0, t->width_, t->height_);
     return t;
 }

@@ -7,11 +7,37 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace eng {
+
+// Pixel storage that starts zeroed without writing the zeros: large blocks come from the system
+// already zeroed, so the untouched part of a big atlas page takes no memory.
+template <class T>
+struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <class U>
+    ZeroedAllocator(const ZeroedAllocator<U>&) {}
+    T* allocate(size_t n) {
+        void* p = std::calloc(n, sizeof(T));
+        if (!p) throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, size_t) { std::free(p); }
+    // calloc already zeroed the memory: value-initialising it again would touch every page.
+    template <class U>
+    void construct(U*) {}
+    template <class U, class... A>
+    void construct(U* p, A&&... a) { ::new (static_cast<void*>(p)) U(std::forward<A>(a)...); }
+    template <class U>
+    bool operator==(const ZeroedAllocator<U>&) const { return true; }
+};
 
 class Texture {
 public:
@@ -45,7 +71,8 @@ public:
     // Sets one pixel (an alpha texture keeps only `a`).
     void SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     // The pixel data in the texture's format, rows from the top.
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    using Pixels = std::vector<uint8_t, ZeroedAllocator<uint8_t>>;
+    const Pixels& pixels() const { return pixels_; }
 
     // Region changed since the backend last took it (x, y, w, h; w == 0 when clean).
     struct Dirty { int x = 0, y = 0, w = 0, h = 0; };
@@ -64,7 +91,7 @@ private:
     Filter filter_ = Filter::Linear;
     Format format_ = Format::Rgba;
     uint64_t id_ = 0, version_ = 0;
-    std::vector<uint8_t> pixels_;
+    Pixels pixels_;
     Dirty dirty_;
 };
 

@@ -38,6 +38,8 @@ void PlayerKeyTypeControl::Start() {
     eng::TouchScreenKeyboard::SetHideInput(true);
     isOpened = true;
     checkTargetList.clear();
+    checkTargetWords.clear();
+    pendingChanges.clear();
     // The keyboard exists from now on but stays hidden until play begins.
     KeyboardClose();
 }
@@ -83,9 +85,23 @@ void PlayerKeyTypeControl::KeyboardClose() {
     if (ChangeDispCollback.HasSubscribers()) ChangeDispCollback.Invoke();
 }
 
-void PlayerKeyTypeControl::AddCheckTarget(eng::GameObject* target) { checkTargetList.emplace_back(target); }
+void PlayerKeyTypeControl::AddCheckTarget(eng::GameObject* target) {
+    if (handingOut) pendingChanges.push_back({true, eng::Ref<eng::GameObject>(target), nullptr});
+    else AddNow(eng::Ref<eng::GameObject>(target));
+}
 
 void PlayerKeyTypeControl::RemoveCheckTarget(eng::GameObject* target) {
+    if (handingOut) pendingChanges.push_back({false, {}, target});
+    else RemoveNow(target);
+}
+
+void PlayerKeyTypeControl::AddNow(const eng::Ref<eng::GameObject>& target) {
+    checkTargetList.push_back(target);
+    eng::GameObject* go = target.Get();
+    checkTargetWords.emplace_back(eng::IsAlive(go) ? go->GetComponent<InputWordControl>() : nullptr);
+}
+
+void PlayerKeyTypeControl::RemoveNow(eng::GameObject* target) {
     // A destroyed entry that was never removed may share its address with a newer object once
     // its memory is reused; a live entry for that address is the registration meant. The target
     // itself is never dereferenced, since callers may hold a destroyed one.
@@ -93,7 +109,9 @@ void PlayerKeyTypeControl::RemoveCheckTarget(eng::GameObject* target) {
     auto it = std::find_if(checkTargetList.begin(), checkTargetList.end(),
                            [&](const eng::Ref<eng::GameObject>& e) { return same(e) && e.Get() == target; });
     if (it == checkTargetList.end()) it = std::find_if(checkTargetList.begin(), checkTargetList.end(), same);
-    if (it != checkTargetList.end()) checkTargetList.erase(it);
+    if (it == checkTargetList.end()) return;
+    checkTargetWords.erase(checkTargetWords.begin() + (it - checkTargetList.begin()));
+    checkTargetList.erase(it);
 }
 
 bool PlayerKeyTypeControl::IsOnlyAlphanumeric(const std::string& text) {
@@ -109,15 +127,31 @@ float PlayerKeyTypeControl::Height() const {
 }
 
 void PlayerKeyTypeControl::InputForTarget(char16_t chara) {
-    // Targets may register or unregister while the character is handed out; walk a copy.
-    const std::vector<eng::Ref<eng::GameObject>> targets = checkTargetList;
-    for (const auto& entry : targets) {
-        eng::GameObject* go = entry.Get();
-        if (!go) continue;
-        InputWordControl* word = go->GetComponent<InputWordControl>();
-        if (!eng::IsAlive(word) || !eng::IsAlive(word->gameObject())) continue;
-        word->SetChara(chara);
+    // Targets may register or unregister while the character is handed out (a comet marker
+    // removes itself when its word completes): the walk sees the registry as it was when it
+    // began, and the changes apply, in order, when it is over.
+    handingOut = true;
+    const size_t count = checkTargetList.size();
+    for (size_t i = 0; i < count; ++i) {
+        // A live word state stands for its object (it was found on it).
+        InputWordControl* word = checkTargetWords[i].Get();
+        if (!word) {
+            // An object that had no word state when it registered may have gained one since.
+            eng::GameObject* go = checkTargetList[i].Get();
+            if (!go) continue;
+            checkTargetWords[i] = word = go->GetComponent<InputWordControl>();
+        }
+        // The word state skips itself once it or its object is destroyed.
+        if (word) word->SetChara(chara);
     }
+    handingOut = false;
+    // A change may itself be made from a callback of another: take them one at a time.
+    for (size_t i = 0; i < pendingChanges.size(); ++i) {
+        PendingChange c = pendingChanges[i];
+        if (c.add) AddNow(c.added);
+        else RemoveNow(c.removed);
+    }
+    pendingChanges.clear();
 }
 
 }  // namespace game

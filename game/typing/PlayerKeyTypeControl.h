@@ -13,6 +13,8 @@
 
 namespace game {
 
+class InputWordControl;
+
 class PlayerKeyTypeControl : public SceneSingleton<PlayerKeyTypeControl> {
 public:
     // Invoked after every KeyboardOpen and KeyboardClose.
@@ -61,10 +63,24 @@ private:
     // Offers one character to every target.
     void InputForTarget(char16_t chara);
 
+    // A registration change asked for while a character is handed out: applied, in order, once
+    // the hand-out is over.
+    struct PendingChange {
+        bool add = false;
+        eng::Ref<eng::GameObject> added;       // taken at once, like a registration
+        eng::GameObject* removed = nullptr;   // never dereferenced
+    };
+    void AddNow(const eng::Ref<eng::GameObject>& target);
+    void RemoveNow(eng::GameObject* target);
+
     std::shared_ptr<eng::TouchScreenKeyboard> keyboard;
     bool isOpened = false;
     std::u16string pending;
     std::vector<eng::Ref<eng::GameObject>> checkTargetList;
+    // The word state of each registered target, found when it registered (same order).
+    std::vector<eng::Ref<InputWordControl>> checkTargetWords;
+    bool handingOut = false;
+    std::vector<PendingChange> pendingChanges;
 };
 
 }  // namespace game

@@ -222,6 +222,42 @@ TEST_F(KeyboardReaderTest, ChangesToTheRegistryDuringAHandOutWaitForTheNextChara
     EXPECT_EQ(third.word->CurrentInputCount(), 1);
 }
 
+// Changes made during a hand-out apply in the order they were made once it is over: an object
+// added and removed again in one hand-out is not left registered, and one removed and added
+// again stays once.
+TEST_F(KeyboardReaderTest, ChangesDuringAHandOutApplyInTheirOrderAfterIt) {
+    auto first = Target("first", "a");
+    auto kept = Target("kept", "ab");
+    auto passing = Target("passing", "ab", /*registered=*/false);
+    first.word->OnCompleteAction += [&] {
+        reader->AddCheckTarget(passing.go);
+        reader->RemoveCheckTarget(passing.go);
+        reader->RemoveCheckTarget(kept.go);
+        reader->AddCheckTarget(kept.go);
+        EXPECT_EQ(reader->CheckTargets().size(), 2u);  // the registry as the hand-out began
+    };
+    Type("a");
+    ASSERT_EQ(reader->CheckTargets().size(), 2u);
+    EXPECT_EQ(reader->CheckTargets()[0].Get(), first.go);
+    EXPECT_EQ(reader->CheckTargets()[1].Get(), kept.go);
+    Type("b");
+    EXPECT_EQ(kept.word->CurrentInputCount(), 2);
+    EXPECT_EQ(passing.word->CurrentInputCount(), 0);
+}
+
+// The registry finds a target's word state when it registers; an object that gets its word
+// state only afterwards is still offered characters.
+TEST_F(KeyboardReaderTest, AWordStateAddedAfterRegistrationStillTakesCharacters) {
+    auto* late = eng::GameObject::Create("late");
+    reader->AddCheckTarget(late);
+    Type("a");
+    auto* word = late->AddComponent<game::InputWordControl>();
+    word->SetWord("ba");
+    Frames(1);
+    Type("b");
+    EXPECT_EQ(word->CurrentInputCount(), 1);
+}
+
 TEST_F(KeyboardReaderTest, DestroyedTargetsAndObjectsWithoutAWordAreSkipped) {
     auto gone = Target("gone", "ab");
     auto* plain = eng::GameObject::Create("plain");
