@@ -4,7 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#ifdef KS_SANITIZE
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -29,6 +36,29 @@ bool EnvSet(const char* name) {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
+
+#ifdef KS_SANITIZE
+namespace {
+// Sanitizer builds keep the GL driver's libraries mapped until the process ends. SDL unloads them
+// when its video shuts down, and whatever the driver still held then reads as a leak from an
+// unknown module, which no suppression can name.
+void KeepGraphicsDriverLoaded() {
+    std::vector<std::string> driver;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            for (std::string_view part : {"libEGL", "libGL", "libglapi", "_dri.so", "libgallium"})
+                if (name.find(part) != std::string_view::npos) {
+                    static_cast<std::vector<std::string>*>(out)->emplace_back(name);
+                    break;
+                }
+            return 0;
+        },
+        &driver);
+    for (const std::string& lib : driver) dlopen(lib.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+}  // namespace
+#endif
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options), alive_(std::make_shared<bool>(true)) {
     RenderSystem::Ensure();
@@ -85,6 +115,9 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options), al
         LogError("{}", error_);
         return;
     }
+#ifdef KS_SANITIZE
+    KeepGraphicsDriverLoaded();
+#endif
     // Frames are paced by the target frame rate, not the display.
     SDL_RenderSetVSync(renderer_, 0);
     SDL_RendererInfo info;
