@@ -78,7 +78,9 @@ TEST_F(ServiceScenesTest, AGameMainRunStoresItsFirstMinuteAtTheEnd) {
         if (!e.is_regular_file()) continue;
         EXPECT_EQ(ReadFile(e.path()).find(key), std::string::npos) << e.path();
     }
-    for (auto& l : eng::logging::Captured()) EXPECT_EQ(l.text.find(key), std::string::npos) << l.text;
+    for (auto& l : eng::logging::Captured()) {
+        EXPECT_EQ(l.text.find(key), std::string::npos) << l.text;
+    }
 }
 
 TEST_F(ServiceScenesTest, TheSamplesButtonsShowTheOverlays) {
