@@ -345,13 +345,15 @@ TEST_F(CometMarkerTest, OnlyExplosionsHurtEnemies) {
 }
 
 TEST_F(CometMarkerTest, AnEnemyInsideTheOutlineButBeyondTheLandingAreaIsSpared) {
-    game::EnemyBase* inner = Standing({0, -0.5f, 0});
-    game::EnemyBase* outer = Standing({3.6f, -0.5f, 0});
+    // The shower may kill the inner enemy outright, so both are held by reference.
+    eng::Ref<game::EnemyBase> inner = Standing({0, -0.5f, 0});
+    eng::Ref<game::EnemyBase> outer = Standing({3.6f, -0.5f, 0});
     eng::Ref<MagicEffectComet> m = Showering({0, 0, 0}, 4.0f, 600);
     ASSERT_TRUE(m);
     Seconds(7.1);
     EXPECT_FALSE(m);
-    EXPECT_LT(inner->health, 1000);
+    EXPECT_TRUE(!inner || inner->health < 1000);
+    ASSERT_TRUE(outer);
     EXPECT_EQ(outer->health, 1000);
 }
 
