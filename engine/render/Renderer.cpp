@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <algorithm>
-
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
@@ -10,7 +8,7 @@ namespace eng {
 
 void RenderContext::Submit(const WorldMesh& mesh) const {
     if (!out) return;
-    std::vector<DrawVertex>& dst = out->vertices;
+    auto& dst = out->vertices;
     for (const WorldMesh::Batch& b : mesh.batches) {
         if (b.count < 3) continue;
         DrawCommand cmd;
@@ -53,11 +51,9 @@ bool RenderContext::Shows(const Rect& b) const {
 namespace {
 // Local to world, then world to screen, in one pass over the vertices: the same steps as
 // building the world mesh and submitting it, minus the z terms (local meshes are flat).
-// Appended one by one into room made beforehand: growing the list first would write every new
-// vertex twice (once with the default, once placed), and a big field's draw list is mostly that.
 template <bool kTint>
-void Place(std::vector<DrawVertex>& dst, const DrawVertex* src, uint32_t n, const Mat4& m, Color tint, float ppu,
-           float ox, float oy) {
+void Place(DrawVertex* d, const DrawVertex* src, uint32_t n, const Mat4& m, Color tint, float ppu, float ox,
+           float oy) {
     const float m0 = m.m[0], m1 = m.m[1], m4 = m.m[4], m5 = m.m[5], m12 = m.m[12], m13 = m.m[13];
     for (uint32_t i = 0; i < n; ++i) {
         const DrawVertex& v = src[i];
@@ -65,14 +61,14 @@ void Place(std::vector<DrawVertex>& dst, const DrawVertex* src, uint32_t n, cons
         float wy = m1 * v.pos.x + m5 * v.pos.y + m13;
         Color c = v.color;
         if constexpr (kTint) c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
-        dst.push_back({{wx * ppu + ox, wy * ppu + oy}, v.uv, c});
+        d[i] = {{wx * ppu + ox, wy * ppu + oy}, v.uv, c};
     }
 }
 }  // namespace
 
 void RenderContext::SubmitLocal(const WorldMesh& mesh, const Mat4& m, const Color* tint) const {
     if (!out) return;
-    std::vector<DrawVertex>& dst = out->vertices;
+    auto& dst = out->vertices;
     // The camera's projection is a scale and an offset (orthographic, unrotated).
     const float ox = viewport.x + viewport.width * 0.5f - cameraPos.x * pixelsPerUnit;
     const float oy = viewport.y + viewport.height * 0.5f - cameraPos.y * pixelsPerUnit;
@@ -83,13 +79,12 @@ void RenderContext::SubmitLocal(const WorldMesh& mesh, const Mat4& m, const Colo
         cmd.texture = b.texture;
         cmd.firstVertex = static_cast<uint32_t>(dst.size());
         cmd.vertexCount = b.count - b.count % 3;
-        // Room grows by doubling (reserving the exact size each time would copy the list over
-        // and over).
-        size_t need = dst.size() + cmd.vertexCount;
-        if (need > dst.capacity()) dst.reserve(std::max(need, dst.capacity() * 2));
+        // Grown unset (the list's allocator fills nothing) and written in place.
+        dst.resize(dst.size() + cmd.vertexCount);
+        DrawVertex* d = dst.data() + cmd.firstVertex;
         const DrawVertex* src = mesh.vertices.data() + b.first;
-        if (tint) Place<true>(dst, src, cmd.vertexCount, m, *tint, pixelsPerUnit, ox, oy);
-        else Place<false>(dst, src, cmd.vertexCount, m, Color{}, pixelsPerUnit, ox, oy);
+        if (tint) Place<true>(d, src, cmd.vertexCount, m, *tint, pixelsPerUnit, ox, oy);
+        else Place<false>(d, src, cmd.vertexCount, m, Color{}, pixelsPerUnit, ox, oy);
         if (!out->commands.empty()) {
             DrawCommand& last = out->commands.back();
             if (last.kind == DrawKind::Triangles && last.texture == cmd.texture &&
