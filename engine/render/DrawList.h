@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -38,9 +40,29 @@ struct DrawCommand {
     Rect clip;                         // ClipPush only
 };
 
+// Growing a vertex list with this allocator leaves the new vertices unset: whoever grows the
+// draw list writes every new vertex straight away, and filling them with defaults first doubled
+// the memory written for a big field. (A vertex is a plain aggregate, so nothing needs running.)
+template <class T>
+struct UnfilledAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnfilledAllocator<U>;
+    };
+    UnfilledAllocator() = default;
+    template <class U>
+    UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U*) noexcept {}
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 class DrawList {
 public:
-    std::vector<DrawVertex> vertices;
+    std::vector<DrawVertex, UnfilledAllocator<DrawVertex>> vertices;
     std::vector<DrawCommand> commands;
 
     void Clear() {
@@ -54,8 +76,8 @@ public:
     void AddQuad(const Vec2 corners[4], Color c, const Texture* tex = nullptr, Rect uv = {0, 0, 1, 1});
     // Triangle list (vertex count a multiple of 3).
     void AddTriangles(const DrawVertex* verts, uint32_t count, const Texture* tex = nullptr);
-    // Room for a triangle list of `count` vertices drawn as one command, for the caller to fill
-    // (null when count is 0). Valid until the list grows again.
+    // Room for a triangle list of `count` vertices drawn as one command, for the caller to fill:
+    // every one of them, they start unset (null when count is 0). Valid until the list grows.
     DrawVertex* AppendTriangles(uint32_t count, const Texture* tex = nullptr);
     void PushClip(Rect r);
     void PopClip();

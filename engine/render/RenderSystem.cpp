@@ -43,6 +43,9 @@ LevelKey Level(int layer, int order, uint64_t seq) {
     return (u(layer) << 96) | (u(order) << 64) | static_cast<LevelKey>(seq);
 }
 
+// How many renderers ahead the frame's walks ask for memory they are about to read.
+constexpr size_t kPrefetchAhead = 16;
+
 bool Before(const SortItem& a, const SortItem& b) {
     int n = std::min(a.count, b.count);
     for (int i = 0; i < n; ++i)
@@ -282,7 +285,14 @@ void RenderSystem::BuildFrame() {
         s.items.clear();
         // Copy: a renderer's OnWillRender may create or destroy renderers.
         s.candidates.assign(s.renderers.begin(), s.renderers.end());
-        for (Renderer* r : s.candidates) {
+        const size_t candidateCount = s.candidates.size();
+        for (size_t ci = 0; ci < candidateCount; ++ci) {
+            // A big field's renderers and their objects lie all over the heap and each is
+            // touched once a frame: ask for them a few renderers ahead so the misses overlap.
+            if (ci + kPrefetchAhead < candidateCount) __builtin_prefetch(s.candidates[ci + kPrefetchAhead]);
+            if (ci + kPrefetchAhead / 2 < candidateCount)
+                __builtin_prefetch(s.candidates[ci + kPrefetchAhead / 2]->gameObject());
+            Renderer* r = s.candidates[ci];
             if (r->IsDestroyed() || !r->gameObject()) continue;
             if (!r->ShouldDraw()) continue;
             int layer = r->gameObject()->layer;
@@ -306,8 +316,10 @@ void RenderSystem::BuildFrame() {
             s.items.push_back(item);
         }
         SortItems(cam->cameraSeq());
-        for (uint32_t index : s.order) {
-            const SortItem& it = s.items[index];
+        const size_t drawCount = s.order.size();
+        for (size_t k = 0; k < drawCount; ++k) {
+            if (k + kPrefetchAhead < drawCount) __builtin_prefetch(s.items[s.order[k + kPrefetchAhead]].renderer);
+            const SortItem& it = s.items[s.order[k]];
             if (it.renderer->IsDestroyed()) continue;
             ctx.localToWorld = it.hasMatrix ? &it.matrix : nullptr;
             try {

@@ -8,7 +8,7 @@ namespace eng {
 
 void RenderContext::Submit(const WorldMesh& mesh) const {
     if (!out) return;
-    std::vector<DrawVertex>& dst = out->vertices;
+    auto& dst = out->vertices;
     for (const WorldMesh::Batch& b : mesh.batches) {
         if (b.count < 3) continue;
         DrawCommand cmd;
@@ -68,7 +68,7 @@ void Place(DrawVertex* d, const DrawVertex* src, uint32_t n, const Mat4& m, Colo
 
 void RenderContext::SubmitLocal(const WorldMesh& mesh, const Mat4& m, const Color* tint) const {
     if (!out) return;
-    std::vector<DrawVertex>& dst = out->vertices;
+    auto& dst = out->vertices;
     // The camera's projection is a scale and an offset (orthographic, unrotated).
     const float ox = viewport.x + viewport.width * 0.5f - cameraPos.x * pixelsPerUnit;
     const float oy = viewport.y + viewport.height * 0.5f - cameraPos.y * pixelsPerUnit;
@@ -79,7 +79,7 @@ void RenderContext::SubmitLocal(const WorldMesh& mesh, const Mat4& m, const Colo
         cmd.texture = b.texture;
         cmd.firstVertex = static_cast<uint32_t>(dst.size());
         cmd.vertexCount = b.count - b.count % 3;
-        // Grown with the default vertex and then overwritten: cheaper than appending one by one.
+        // Grown unset (the list's allocator fills nothing) and written in place.
         dst.resize(dst.size() + cmd.vertexCount);
         DrawVertex* d = dst.data() + cmd.firstVertex;
         const DrawVertex* src = mesh.vertices.data() + b.first;
