@@ -84,7 +84,6 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool startQueued_ = false;
-    bool inUpdateList_ = false;
     uint8_t steps_ = kAllSteps;
     std::vector<std::shared_ptr<RoutineState>> routines_;  // this component's running routines
 };

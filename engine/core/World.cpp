@@ -61,7 +61,6 @@ void World::Attach(GameObject* go, std::unique_ptr<Component> c) {
     raw->seq_ = nextSeq_++;
     go->components_.push_back(std::move(c));
     newComponents_.push_back(raw);
-    raw->inUpdateList_ = true;
     if (buildDepth_ > 0)
         pendingAwake_.push_back(raw);
     else
