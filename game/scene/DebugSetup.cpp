@@ -21,23 +21,18 @@ namespace game {
 namespace {
 
 constexpr const char* kBackgroundObject = "Ground";
+constexpr float kMaxCoordinate = 1000.0f;
 
-std::vector<DebugManager::NamedObjectSet> ReadObjectSets(const nlohmann::json& list) {
+std::vector<DebugManager::NamedObjectSet> ReadObjectSets(const SceneValueReader& v) {
     std::vector<DebugManager::NamedObjectSet> sets;
-    if (!list.is_array()) {
-        eng::LogError("scenes/GameMain.json: debug.objectSets must be a list; there are no object sets");
-        return sets;
-    }
-    for (size_t i = 0; i < list.size(); ++i) {
-        const auto& s = list[i];
-        if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) {
-            eng::LogError("scenes/GameMain.json: debug.objectSets[{}].name must be a text; the set is left out", i);
+    for (const SceneValueReader& s : v.Objects("objectSets").value_or(std::vector<SceneValueReader>{})) {
+        DebugManager::NamedObjectSet set;
+        set.Name = s.String("name", "");
+        if (set.Name.empty()) {
+            eng::LogWarning("{}: \"{}.name\": expected the set's name; the set is left out", s.file(), s.path());
             continue;
         }
-        DebugManager::NamedObjectSet set;
-        set.Name = s["name"].get<std::string>();
-        for (const auto& o : s.value("objects", nlohmann::json::array()))
-            if (o.is_string()) set.ObjectNames.push_back(o.get<std::string>());
+        set.ObjectNames = s.Strings("objects");
         sets.push_back(std::move(set));
     }
     return sets;
@@ -77,21 +72,16 @@ void FillWeaponLists(WeaponDebugManager& m) {
 
 // The automatic typer's trigger area: centre, size and interval from the scene values.
 struct AutoInputValues {
-    std::vector<float> position{0, 0};
-    std::vector<float> size{10.8f, 19.2f};
+    eng::Vec3 position{0, 0, 0};
+    eng::Vec3 size{10.8f, 19.2f, 0};
     float inputInterval = 0.2f;
 };
 
-AutoInputValues ReadAutoInput(const nlohmann::json& v) {
+AutoInputValues ReadAutoInput(const SceneValueReader& v) {
     AutoInputValues out;
-    try {
-        out.position = v.value("position", out.position);
-        out.size = v.value("size", out.size);
-        out.inputInterval = std::max(0.0f, v.value("inputInterval", out.inputInterval));
-    } catch (const nlohmann::json::exception& e) {
-        eng::LogError("scenes/GameMain.json: debug.autoInput is not readable ({}); the typer's area uses its defaults", e.what());
-        return AutoInputValues{};
-    }
+    out.position = v.Point("position", out.position, kMaxCoordinate);
+    out.size = v.Size("size", out.size, 0.0f, kMaxCoordinate);
+    out.inputInterval = v.Number("inputInterval", out.inputInterval, 0.0f, 60.0f);
     return out;
 }
 
@@ -100,17 +90,15 @@ void BuildAutoInputArea(const AutoInputValues& v) {
     auto* typer = go->AddComponent<AutoWordInputManager>();
     if (go->IsDestroyed()) return;  // a typer kept from an earlier scene stays the one
     typer->InputInterval = v.inputInterval;
-    if (v.position.size() >= 2) go->transform()->SetPosition({v.position[0], v.position[1], 0});
-    auto* area = go->AddComponent<eng::BoxCollider2D>();
-    if (v.size.size() >= 2) area->size = {std::max(0.0f, v.size[0]), std::max(0.0f, v.size[1])};
+    go->transform()->SetPosition(v.position);
+    go->AddComponent<eng::BoxCollider2D>()->size = {v.size.x, v.size.y};
 }
 
 }  // namespace
 
-void BuildDebugTools(const nlohmann::json& values, eng::Camera* camera) {
-    const nlohmann::json v = values.is_object() ? values : nlohmann::json::object();
+void BuildDebugTools(const SceneValueReader& v, eng::Camera* camera) {
     auto* manager = eng::GameObject::Create("DebugManager")->AddComponent<DebugManager>();
-    manager->pendingSets = ReadObjectSets(v.value("objectSets", nlohmann::json::array()));
+    manager->pendingSets = ReadObjectSets(v);
 
     FillEnemyLists(*eng::GameObject::Create("EnemyDebugManager")->AddComponent<EnemyDebugManager>());
     FillWeaponLists(*eng::GameObject::Create("WeaponDebugManager")->AddComponent<WeaponDebugManager>());
@@ -119,7 +107,7 @@ void BuildDebugTools(const nlohmann::json& values, eng::Camera* camera) {
     cameraControl->targetCamera = camera;
     cameraControl->background = eng::World::Get().Find(kBackgroundObject);
 
-    BuildAutoInputArea(ReadAutoInput(v.value("autoInput", nlohmann::json::object())));
+    BuildAutoInputArea(ReadAutoInput(v.Section("autoInput")));
 }
 
 }  // namespace game

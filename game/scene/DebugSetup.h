@@ -3,7 +3,7 @@
 // automatic typer's trigger area.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "scene/SceneValueReader.h"
 
 namespace eng {
 class Camera;
@@ -12,6 +12,6 @@ class Camera;
 namespace game {
 
 // Builds the debug tools from the scene's "debug" values; call after the rest of the scene.
-void BuildDebugTools(const nlohmann::json& values, eng::Camera* camera);
+void BuildDebugTools(const SceneValueReader& values, eng::Camera* camera);
 
 }  // namespace game

@@ -165,7 +165,7 @@ void BuildSound(const GameMainValues& v) {
 GameMainValues GameMainValues::Load() {
     GameMainValues v;
     const SceneValueReader file = SceneValueReader::Load(kSceneFile);
-    v.raw = file.values();
+    v.debug = file.Section("debug").values();
 
     const SceneValueReader cam = file.Section("camera");
     v.orthographicSize = cam.Number("orthographicSize", v.orthographicSize, 1.0f, kMaxOrthographicSize);
@@ -268,7 +268,7 @@ void BuildGameMainScene() {
     cameraAnimator->AddEvent("Intro", 1.0f, [start] {
         if (start) start->StartZoomout();
     });
-    BuildDebugTools(v.raw.value("debug", nlohmann::json::object()), camera);
+    BuildDebugTools(SceneValueReader(v.debug, kSceneFile, "debug"), camera);
     PrepareTextGlyphs(camera, v.orthographicSize);
 }
 

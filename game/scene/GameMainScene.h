@@ -44,7 +44,7 @@ struct GameMainValues {
     eng::Color groundColorA = eng::Color::Hex(0x2b3b48);
     eng::Color groundColorB = eng::Color::Hex(0x283745);
     eng::Color pathColor = eng::Color::Hex(0x33475a);
-    nlohmann::json raw = nlohmann::json::object();  // the whole file (an object), for parts that read their own values
+    nlohmann::json debug = nlohmann::json::object();  // the "debug" object, read by the debug tools' builder
 
     // Reads the scene file, reporting what is wrong.
     static GameMainValues Load();

@@ -137,6 +137,23 @@ std::string SceneValueReader::String(const std::string& key, const std::string& 
     return fallback;
 }
 
+std::vector<std::string> SceneValueReader::Strings(const std::string& key) const {
+    std::vector<std::string> out;
+    const json* v = Find(key);
+    if (!v) return out;
+    if (!v->is_array()) {
+        Report(key, "an array of strings", "an empty list");
+        return out;
+    }
+    for (size_t i = 0; i < v->size(); ++i) {
+        if ((*v)[i].is_string())
+            out.push_back((*v)[i].get<std::string>());
+        else
+            eng::LogWarning("{}: \"{}[{}]\": expected a string, got {}; left out", file_, Join(key), i, (*v)[i].dump());
+    }
+    return out;
+}
+
 eng::Color SceneValueReader::Color(const std::string& key, eng::Color fallback) const {
     const json* v = Find(key);
     if (!v) return fallback;

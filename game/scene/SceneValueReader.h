@@ -36,6 +36,8 @@ public:
     // A whole number within [lo, hi].
     int32_t Integer(const std::string& key, int32_t fallback, int32_t lo, int32_t hi) const;
     std::string String(const std::string& key, const std::string& fallback) const;
+    // The strings in the array under `key`; other entries are reported and left out.
+    std::vector<std::string> Strings(const std::string& key) const;
     // A colour written "#rrggbb" or as a colour name.
     eng::Color Color(const std::string& key, eng::Color fallback) const;
     // A point [x, y] with each coordinate within +-limit.
@@ -46,6 +48,8 @@ public:
     // The values as read (always an object).
     const nlohmann::json& values() const { return values_; }
     const std::string& file() const { return file_; }
+    // Where these values stand in the file ("debug.objectSets[0]"; empty at the top).
+    const std::string& path() const { return path_; }
 
 private:
     const nlohmann::json* Find(const std::string& key) const;

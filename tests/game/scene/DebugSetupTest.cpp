@@ -84,11 +84,14 @@ TEST_F(DebugSetupTest, BannerSetWaitsForTheAdBannerObjects) {
 
 TEST_F(DebugSetupTest, UnreadableDebugValuesAreReportedAndTheDefaultsUsed) {
     eng::Camera* cam = eng::GameObject::Create("cam")->AddComponent<eng::Camera>();
-    BuildDebugTools(nlohmann::json::parse(R"({"objectSets": [{"objects": ["X"]}, {"name": "Banner"}],
-                                              "autoInput": {"position": "middle"}})"),
+    BuildDebugTools(SceneValueReader(nlohmann::json::parse(R"({"objectSets": [{"objects": ["X"]}, {"name": "Banner"}],
+                                                               "autoInput": {"position": "middle"}})"),
+                                     "scenes/GameMain.json", "debug"),
                     cam);
-    EXPECT_TRUE(eng::logging::CapturedContains("debug.objectSets[0].name", eng::LogLevel::Error));
-    EXPECT_TRUE(eng::logging::CapturedContains("debug.autoInput", eng::LogLevel::Error));
+    EXPECT_TRUE(eng::logging::CapturedContains("scenes/GameMain.json: \"debug.objectSets[0].name\"",
+                                               eng::LogLevel::Warning));
+    EXPECT_TRUE(eng::logging::CapturedContains("scenes/GameMain.json: \"debug.autoInput.position\"",
+                                               eng::LogLevel::Warning));
     ASSERT_EQ(DebugManager::Instance()->pendingSets.size(), 1u);
     EXPECT_EQ(DebugManager::Instance()->pendingSets[0].Name, "Banner");
     EXPECT_TRUE(AutoWordInputManager::Existing());
