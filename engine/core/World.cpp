@@ -212,7 +212,7 @@ void World::FlushDestroyed() {
     for (auto& go : objects_) {
         if (go->IsDestroyed()) {
             Transform* p = go->transform_->parent_;
-            if (p && !p->gameObject()->IsDestroyed() && (trimmed.empty() || trimmed.back() != p)) trimmed.push_back(p);
+            if (p && !p->gameObject()->IsDestroyed()) trimmed.push_back(p);
         } else {
             auto& cs = go->components_;
             for (size_t i = 1; i < cs.size();) {

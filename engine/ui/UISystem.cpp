@@ -158,7 +158,7 @@ bool BatchCanTake(Canvas* c, Vec2 p) {
 std::vector<Graphic*> Raycast(Vec2 p, bool firstOnly) {
     UISystem::UpdateCanvases();
     std::vector<Graphic*> hits;
-    std::vector<Canvas*> batches = UISystem::CanvasesInDrawOrder();
+    const std::vector<Canvas*>& batches = UISystem::CanvasesInDrawOrder();
     std::vector<Item> items;
     for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
         if (!BatchCanTake(*b, p)) continue;
@@ -251,7 +251,7 @@ void UISystem::Unregister(Selectable* s) {
     S().hoverKnown = false;
 }
 
-std::vector<Canvas*> UISystem::CanvasesInDrawOrder() {
+const std::vector<Canvas*>& UISystem::CanvasesInDrawOrder() {
     auto& st = S();
     // The keys are read afresh (sorting orders are plain fields), but sorting only happens when
     // one of them changed since the last call.

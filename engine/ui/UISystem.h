@@ -40,8 +40,9 @@ public:
     // Appends every canvas, in drawing order, to `out` (the render pass calls it on the frame's list).
     static void BuildDrawList(DrawList& out);
 
-    // Canvases that draw as their own batch, in drawing order.
-    static std::vector<Canvas*> CanvasesInDrawOrder();
+    // Canvases that draw as their own batch, in drawing order (kept until a canvas or its order
+    // changes; a later call may replace it).
+    static const std::vector<Canvas*>& CanvasesInDrawOrder();
     // Graphics drawn by the last BuildDrawList (tests check what showed).
     static size_t lastGraphicCount();
 
