@@ -5,6 +5,7 @@
 #include <set>
 #include <system_error>
 
+#include "engine/core/DataAssets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "platform/DataFolder.h"
@@ -85,7 +86,7 @@ std::optional<nlohmann::json> SaveData::LoadJson(const std::string& key) {
         return std::nullopt;
     }
     try {
-        return nlohmann::json::parse(*text);
+        return eng::DataAssets::ParseJson(*text, p.string());
     } catch (const std::exception& e) {
         SetAside(key, e.what());
         return std::nullopt;

@@ -117,6 +117,11 @@ void AnalyticsManager::OnApplicationPause(bool paused) {
 
 void AnalyticsManager::OnApplicationQuit() { StoreRecord(); }
 
+void AnalyticsManager::OnDestroy() {
+    StoreRecord();
+    SingletonComponent<AnalyticsManager>::OnDestroy();
+}
+
 void AnalyticsManager::RemoteConfigFetch() {
     m_remoteConfig = &platform::RemoteConfig::DefaultInstance();
     eng::Ref<AnalyticsManager> self = this;

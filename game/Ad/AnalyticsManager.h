@@ -57,6 +57,8 @@ public:
     void OnApplicationPause(bool paused) override;
     // Stores the record.
     void OnApplicationQuit() override;
+    // Stores the record, so a scene reload continues the count instead of reading an older one.
+    void OnDestroy() override;
 
 protected:
     void OnAwake() override;

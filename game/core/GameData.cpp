@@ -103,6 +103,9 @@ void GameData::LeaveOutBrokenCards() {
     // A card that fails once every template is known leaves its slots empty, not its tables.
     for (auto& [id, table] : lootTables_) {
         for (const std::string& line : table->leftOut) errors_.push_back(line);  // logged when it was read
+        // The loaded table is shared by every load of the process (a reload reads it again), so
+        // the slots are emptied in this load's own copy.
+        table = std::make_shared<LevelUpLootTable>(*table);
         auto kept = [this](const LevelUpItem& card) { return Kept(items_, &card); };
         for (const std::string& line : table->LeaveOutMisplacedCards(DataCheck(FileOf<LevelUpLootTable>(id)), kept))
             LeaveOut(line);

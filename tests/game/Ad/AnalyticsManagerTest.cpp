@@ -185,6 +185,17 @@ TEST_F(AnalyticsManagerTest, PauseAndQuitStoreTheRecord) {
     (void)m;
 }
 
+TEST_F(AnalyticsManagerTest, AManagerLeavingWithItsSceneStoresTheRecord) {
+    // A reload destroys the manager without a pause or quit; the next one must not read an older
+    // record and report the same minutes again.
+    AnalyticsManager* m = Usage(0, 0);
+    Seconds(60);
+    eng::Destroy(m->gameObject());
+    auto stored = platform::SaveData::Load<AnalyticsSaveData>(AnalyticsManager::kSaveKey);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->playMin, 1);
+}
+
 TEST_F(AnalyticsManagerTest, PauseWithoutARecordStoresNothingAndResumeStillReconnects) {
     MakeSystem();
     AnalyticsManager* m = MakeAnalytics();
