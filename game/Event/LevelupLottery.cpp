@@ -40,9 +40,6 @@ bool Owns(const std::vector<WeaponType>& owned, WeaponType kind) {
     return std::find(owned.begin(), owned.end(), kind) != owned.end();
 }
 
-// The cards of an array the lottery can draw: never the last of two or more.
-size_t DrawableCount(size_t length) { return length <= 1 ? length : length - 1; }
-
 // Whether a rarity can come out of a draw from 0 below the total weight.
 bool RarityReachable(const LevelUpLootTable& t, int rarity) {
     int64_t total = t.TotalWeight();
@@ -86,7 +83,7 @@ struct Lottery {
             for (int rarity = 1; rarity <= 3; ++rarity) {
                 if (!RarityReachable(table, rarity)) continue;
                 const auto& cards = rec->ItemsOfRarity(rarity);
-                for (size_t i = 0; i < DrawableCount(cards.size()); ++i)
+                for (size_t i = 0; i < LevelUpLootTable::DrawableCount(cards.size()); ++i)
                     if (UpgradeAcceptable(cards[i].get())) return true;
             }
         }

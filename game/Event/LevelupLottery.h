@@ -32,8 +32,8 @@ public:
     static Offer Draw(const LevelUpLootTable& table, const std::vector<WeaponType>& owned, const Offer* previous);
     // How many new-weapon cards an offer starts with for a player owning `ownedCount` weapons.
     static int NewWeaponCount(int ownedCount);
-    // The upgrade record the lottery uses for a weapon kind (the mana bullet's for the fireball
-    // and any kind without its own); null when the table lacks it.
+    // The upgrade record the lottery uses for a weapon kind (its own, else the mana bullet's);
+    // null when the table lacks both.
     static const LevelUpItemChildArray* GetWeaponLootTable(const LevelUpLootTable& table, WeaponType type);
 };
 

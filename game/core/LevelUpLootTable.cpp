@@ -72,8 +72,6 @@ void ReadRecord(const eng::DataReader& r, const char* key, std::optional<LevelUp
 }
 
 // The cards of an array the lottery can draw: it never draws the last of two or more.
-size_t DrawableCount(const Cards& cards) { return cards.size() <= 1 ? cards.size() : cards.size() - 1; }
-
 // The weight of a rarity: entries 0 and 1 for rarities 1 and 2, all the others for rarity 3.
 int64_t RarityWeight(const LevelUpLootTable& t, int rarity) {
     int64_t w[3] = {0, 0, 0};
@@ -222,7 +220,7 @@ std::vector<std::string> LevelUpLootTable::Warnings(const LevelUpLootTable& t, c
     t.ForEachRecord([&](const char*, const LevelUpItemChildArray& rec) {
         for (int rarity = 1; rarity <= 3; ++rarity) {
             const Cards& cards = rec.ItemsOfRarity(rarity);
-            for (size_t i = 0; i < DrawableCount(cards); ++i)
+            for (size_t i = 0; i < LevelUpLootTable::DrawableCount(cards.size()); ++i)
                 if (cards[i]) reachable.insert(cards[i].get());
         }
     });
@@ -234,7 +232,7 @@ std::vector<std::string> LevelUpLootTable::Warnings(const LevelUpLootTable& t, c
             const Cards& cards = rec.ItemsOfRarity(rarity);
             const std::string key = RarityKey(rarity);
             if (RarityWeight(t, rarity) > 0) {
-                for (size_t i = 0; i < DrawableCount(cards); ++i)
+                for (size_t i = 0; i < LevelUpLootTable::DrawableCount(cards.size()); ++i)
                     if (cards[i]) drawable.insert(cards[i].get());
                 bool any = std::any_of(cards.begin(), cards.end(), [](const auto& card) { return card != nullptr; });
                 if (!any)

@@ -78,6 +78,9 @@ public:
 
     // The field name of a weapon kind's upgrade record (the mana bullet's for kinds without one).
     static const char* UpgradeListField(WeaponType type);
+    // How many cards of a rarity array of `length` the lottery can draw: the last of two or more
+    // never comes out.
+    static size_t DrawableCount(size_t length) { return length <= 1 ? length : length - 1; }
 };
 
 }  // namespace game

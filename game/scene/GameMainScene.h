@@ -35,7 +35,7 @@ struct GameMainValues {
                                        {8.5f, 6.5f},   {-8.5f, 1.0f}, {8.5f, 1.0f}};
     std::vector<Area> noEntryAreas{{{0, -12.5f}, {14, 2}}};
     std::vector<Area> killZones{{{0, 17.5f}, {40, 2}}, {{0, -15.0f}, {40, 2}}, {{-13.5f, 0}, {2, 40}}, {{13.5f, 0}, {2, 40}}};
-    float bgmVolume = 0.6f;
+    float bgmVolume = 0.55f;
     float seVolume = 0.8f;
     int32_t effectSpeakers = 12;
     std::string mainBGM = "bgm_main";

@@ -143,6 +143,9 @@ TEST_F(GameMainValuesTest, TheDefaultsAreTheCommittedLayout) {
     }
     EXPECT_EQ(defaults.gameTimeMinutes, file.gameTimeMinutes);
     EXPECT_FLOAT_EQ(defaults.orthographicSize, file.orthographicSize);
+    EXPECT_FLOAT_EQ(defaults.bgmVolume, file.bgmVolume);
+    EXPECT_FLOAT_EQ(defaults.seVolume, file.seVolume);
+    EXPECT_FLOAT_EQ(defaults.tileSize, file.tileSize);
 }
 
 TEST_F(GameMainValuesTest, OnlyTheBrokenValueFallsBack) {
