@@ -29,9 +29,12 @@ using nlohmann::json;
 // ---- template values ------------------------------------------------------------------------
 
 // The comet weapon: damage and critical values come from weapon_params/comet. Markers land in
-// a box from 2.5 units left of the player to 2.5 right and from 10 to 12 above: the top of the
-// field, where enemies walk in and live longest. A wide circle and a dense shower (comets land
-// within half the range) make each shower meet the few enemies that are about.
+// a box from 0.4 units left of the player to 0.4 right and from 2 to 5 above: the upper field,
+// where enemies walk in and live longest, with the whole circle of the starting range (5) on
+// the screen and clear of the player's display at the top (the reference screen shows 5.4 units
+// either side of the player and 10.2 units above it, of which the display covers the top 3.4).
+// A wide circle and a dense shower (comets land within half the range) make each shower meet the
+// few enemies that are about.
 const json kWeaponCometValues = {
     {TemplateKinds::kWeaponKey, "comet"},
     {"weaponName", "Comet"},
@@ -43,8 +46,8 @@ const json kWeaponCometValues = {
     {"attackInterval", 2.0f},
     {"range", 5.0f},
     {"spawnRate", 240.0f},
-    {"boxOffset", {-2.5f, 10.0f}},
-    {"boxSize", {5.0f, 2.0f}},
+    {"boxOffset", {-0.4f, 2.0f}},
+    {"boxSize", {0.8f, 3.0f}},
     {"damages", json::array({{{"elementType", "explosive"}, {"value", 25.0f}}})},
 };
 
@@ -88,8 +91,8 @@ eng::GameObject* BuildWeaponComet(const eng::TemplateInfo& info) {
 
     // The weapon reads only the box's offset and size; switched off, it joins no contacts.
     auto* box = root->AddComponent<eng::BoxCollider2D>();
-    eng::Vec3 offset = VecOr(v, "boxOffset", {-2.5f, 10.0f, 0});
-    eng::Vec3 size = VecOr(v, "boxSize", {5.0f, 2.0f, 0});
+    eng::Vec3 offset = VecOr(v, "boxOffset", {-0.4f, 2.0f, 0});
+    eng::Vec3 size = VecOr(v, "boxSize", {0.8f, 3.0f, 0});
     box->offset = offset.xy();
     box->size = size.xy();
     box->SetEnabled(false);
