@@ -29,12 +29,12 @@ using nlohmann::json;
 // ---- template values ------------------------------------------------------------------------
 
 // The comet weapon: damage and critical values come from weapon_params/comet. Markers land in
-// a box from 0.4 units left of the player to 0.4 right and from 2 to 5 above: the upper field,
-// where enemies walk in and live longest, with the whole circle of the starting range (5) on
-// the screen and clear of the player's display at the top (the reference screen shows 5.4 units
-// either side of the player and 10.2 units above it, of which the display covers the top 3.4).
-// A wide circle and a dense shower (comets land within half the range) make each shower meet the
-// few enemies that are about.
+// a box from 0.4 units left of the player to 0.4 right and from 7.5 to 8.6 above: the upper
+// field, where enemies walk in and live longest, with the whole circle of the starting range (5)
+// on the screen and the marker's word clear of the player's display at the top (the reference
+// screen shows 5.4 units either side of the player and 13.6 above it, of which the display covers
+// the top 3.4). A wide circle and a dense shower (comets land within half the range) make each
+// shower meet the few enemies that are about.
 const json kWeaponCometValues = {
     {TemplateKinds::kWeaponKey, "comet"},
     {"weaponName", "Comet"},
@@ -46,8 +46,8 @@ const json kWeaponCometValues = {
     {"attackInterval", 2.0f},
     {"range", 5.0f},
     {"spawnRate", 240.0f},
-    {"boxOffset", {-0.4f, 2.0f}},
-    {"boxSize", {0.8f, 3.0f}},
+    {"boxOffset", {-0.4f, 7.5f}},
+    {"boxSize", {0.8f, 1.1f}},
     {"damages", json::array({{{"elementType", "explosive"}, {"value", 25.0f}}})},
 };
 
@@ -63,8 +63,9 @@ const json kBodyValues = {
     {"explosion", kCometExplosionTemplate},
 };
 
-// The burst: a circle a little smaller than the landing area's radius, for under half a second.
-const json kExplosionValues = {{"lifetime", 0.45f}, {"radius", 1.4f}, {"damageCorrection", 0.0f}};
+// The burst: a circle about the landing area's radius, for under half a second, so that a shower
+// low enough to keep its circle on the screen still reaches enemies at the top of the field.
+const json kExplosionValues = {{"lifetime", 0.45f}, {"radius", 2.4f}, {"damageCorrection", 0.0f}};
 
 // Explosive element colours: embers, flame and hot core.
 constexpr eng::Color kEmber = eng::Color::Hex(0xff8a3d);
@@ -91,8 +92,8 @@ eng::GameObject* BuildWeaponComet(const eng::TemplateInfo& info) {
 
     // The weapon reads only the box's offset and size; switched off, it joins no contacts.
     auto* box = root->AddComponent<eng::BoxCollider2D>();
-    eng::Vec3 offset = VecOr(v, "boxOffset", {-0.4f, 2.0f, 0});
-    eng::Vec3 size = VecOr(v, "boxSize", {0.8f, 3.0f, 0});
+    eng::Vec3 offset = VecOr(v, "boxOffset", {-0.4f, 7.5f, 0});
+    eng::Vec3 size = VecOr(v, "boxSize", {0.8f, 1.1f, 0});
     box->offset = offset.xy();
     box->size = size.xy();
     box->SetEnabled(false);
@@ -212,7 +213,7 @@ eng::GameObject* BuildExplosion(const eng::TemplateInfo& info) {
     float lifetime = ValueOr<float>(v, "lifetime", 0.45f);
     burst->SetLifetime(lifetime);
     burst->damageCorrection = ValueOr<float>(v, "damageCorrection", 0.0f);
-    float radius = ValueOr<float>(v, "radius", 1.4f);
+    float radius = ValueOr<float>(v, "radius", 2.4f);
     root->AddComponent<eng::CircleCollider2D>()->radius = radius;
 
     // The look plays within the lifetime: a flash that swells and fades, a shock ring and sparks.
