@@ -19,6 +19,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/WorldMesh.h"
 
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
+
 namespace eng {
 
 class Texture;
@@ -72,7 +75,7 @@ public:
     float AppendGlyphs(WorldMesh& out, const std::string& utf8, float pixelSize, Vec2 origin,
                        float unitsPerPixel, Color color);
 
-    // Opens the face for this pixel size and rasterises every glyph of `utf8` not rasterised yet
+    // Makes the raster size for this pixel size and rasterises every glyph of `utf8` not rasterised yet
     // (scene loading: the texts a scene will show, or a whole character set).
     void Prepare(const std::string& utf8, float pixelSize);
     // Printable ASCII, the characters any of the game's texts is made of.
@@ -80,8 +83,10 @@ public:
 
     // Glyphs rasterised so far (tests check that redrawing a word rasterises nothing new).
     static size_t rasterisedGlyphCount();
-    // Font faces opened so far, over every font and size.
+    // Raster sizes made so far, over every font.
     static size_t openedFaceCount();
+    // Font files read so far (each font reads its file once, whatever the sizes it is used at).
+    static size_t loadedFileCount();
     // The raster size used for a requested pixel size.
     static int RasterSize(float pixelSize);
 
@@ -94,9 +99,19 @@ private:
     explicit Font(std::string path);
     Face* FaceFor(int rasterSize);
     const Glyph* GlyphFor(Face& face, uint32_t codepoint, bool needImage);
+    // The font's one SDL_ttf face, read from the file on first use (null when it cannot be).
+    TTF_Font* OpenFile();
+    // The face set to `face`'s raster size (SDL_ttf keeps one size per face at a time).
+    TTF_Font* Sized(const Face& face);
+    // Kerning between two code points at the face's size, in raster pixels (cached per size).
+    float Kerning(Face& face, uint32_t prev, uint32_t codepoint);
 
     std::string path_;
     std::unordered_map<int, std::unique_ptr<Face>> faces_;
+    std::vector<unsigned char> file_;  // the font file, which the face reads from
+    TTF_Font* ttf_ = nullptr;
+    int ttfSize_ = 0;                  // the size the face is set to now
+    bool fileTried_ = false;
 };
 
 }  // namespace eng
