@@ -109,15 +109,15 @@ const nlohmann::json& DataReader::EmptyObject() {
 
 void DataReader::Warn(const std::string& line) const { LogWarning(line); }
 
-void DataReader::Bad(const std::string& key, const std::string& expected, const std::string& got,
-                     const std::string& fallback) const {
+void DataReader::Report(const std::string& key, const std::string& expected, const std::string& got,
+                        const std::string& consequence) const {
     if (mode_ == ReadMode::Strict) throw DataError(file_, Join(key), expected, got);
-    Warn(DataError::Message(file_, Join(key), expected, got) + "; using " + fallback);
+    Warn(DataError::Message(file_, Join(key), expected, got) + "; " + consequence);
 }
 
 DataReader DataReader::Child(const std::string& key) const {
     if (Has(key) && j_.at(key).is_object()) return Below(j_.at(key), Join(key));
-    Bad(key, "an object", Has(key) ? Got(j_.at(key)) : "nothing (field missing)", "its defaults");
+    Bad(key, "an object", GotAt(key), "its defaults");
     return Below(EmptyObject(), Join(key));
 }
 

@@ -252,7 +252,14 @@ public:
     }
     // Reports a broken field as the mode says: throws (Strict) or logs "...; using <fallback>".
     void Bad(const std::string& key, const std::string& expected, const std::string& got,
-             const std::string& fallback) const;
+             const std::string& fallback) const {
+        Report(key, expected, got, "using " + fallback);
+    }
+    // The same with what follows from it in a lenient read ("the set is left out").
+    void Report(const std::string& key, const std::string& expected, const std::string& got,
+                const std::string& consequence) const;
+    // What stood under `key`, as messages show it ("nothing (field missing)" when absent).
+    std::string GotAt(const std::string& key) const { return Has(key) ? Got(j_.at(key)) : "nothing (field missing)"; }
     // The object under `key`. Missing or not an object: throws (Strict), or warns and reads as an
     // empty object (Lenient), so every field below keeps its default.
     DataReader Child(const std::string& key) const;
