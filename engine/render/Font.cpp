@@ -89,6 +89,8 @@ struct Font::Face {
     int size = 0;
     float ascent = 0, lineSkip = 0;
     std::unordered_map<uint32_t, Glyph> glyphs;
+    // Outline glyphs by code point and outline width (the width in the upper half).
+    std::unordered_map<uint64_t, Glyph> outlines;
     ~Face() {
         if (ttf) TTF_CloseFont(ttf);
     }
@@ -164,14 +166,19 @@ const Font::Glyph* Font::GlyphFor(Face& face, uint32_t cp, bool needImage) {
     }
     if (!needImage) return &g;
 
+    Rasterise(face, cp, g);
+    return &g;
+}
+
+void Font::Rasterise(Face& face, uint32_t cp, Glyph& g) {
     g.rasterised = true;
     ++g_rasterised;
     SDL_Surface* surf = TTF_RenderGlyph32_Blended(face.ttf, cp, SDL_Color{255, 255, 255, 255});
-    if (!surf) return &g;
+    if (!surf) return;
     SDL_Surface* argb = surf->format->format == SDL_PIXELFORMAT_ARGB8888 ? surf : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) {
         SDL_FreeSurface(surf);
-        return &g;
+        return;
     }
     SDL_LockSurface(argb);
     auto px = [&](int x, int y) {
@@ -210,7 +217,36 @@ const Font::Glyph* Font::GlyphFor(Face& face, uint32_t cp, bool needImage) {
     SDL_UnlockSurface(argb);
     if (argb != surf) SDL_FreeSurface(argb);
     SDL_FreeSurface(surf);
+}
+
+const Font::Glyph* Font::OutlineGlyphFor(Face& face, uint32_t cp, int outlinePixels) {
+    const uint64_t key = static_cast<uint64_t>(cp) | static_cast<uint64_t>(outlinePixels) << 32;
+    auto it = face.outlines.find(key);
+    if (it != face.outlines.end()) return &it->second;
+    const Glyph* fill = GlyphFor(face, cp, true);
+    if (!fill) return nullptr;
+    Glyph& g = face.outlines[key];
+    g.advance = fill->advance;
+    if (!fill->atlas) return &g;  // nothing inked (a space), so nothing to outline
+    // The face draws outlines while its outline width is set; SDL_ttf drops its own glyph cache
+    // on each change, which costs nothing here (glyphs are kept in the atlas).
+    TTF_SetFontOutline(face.ttf, outlinePixels);
+    Rasterise(face, cp, g);
+    TTF_SetFontOutline(face.ttf, 0);
+    // The outline surrounds the letter evenly, so it is centred on the letter's inked box
+    // (whatever margin the face's outlined line box adds).
+    if (g.atlas) {
+        g.offsetX = fill->offsetX - (g.width - fill->width) * 0.5f;
+        g.offsetY = fill->offsetY + (g.height - fill->height) * 0.5f;
+    }
     return &g;
+}
+
+int Font::OutlinePixels(float outlineToSize, int rasterSize) {
+    if (!(outlineToSize > 0)) return 0;
+    // Rounded up past a quarter pixel: a stroke reads a little lighter than the same width of
+    // solid edge, so a word keeps the weight of its outline at small sizes.
+    return std::max(1, static_cast<int>(std::ceil(outlineToSize * static_cast<float>(rasterSize) - 0.25f)));
 }
 
 float Font::MeasureWidth(const std::string& utf8, float pixelSize) {
@@ -239,7 +275,7 @@ float Font::Ascent(float pixelSize) {
 }
 
 float Font::AppendGlyphs(WorldMesh& out, const std::string& utf8, float pixelSize, Vec2 origin, float unitsPerPixel,
-                         Color color) {
+                         Color color, int outlinePixels) {
     Face* face = FaceFor(RasterSize(pixelSize));
     if (!face->ttf) return 0;
     float k = pixelSize / static_cast<float>(face->size) * unitsPerPixel;
@@ -249,7 +285,7 @@ float Font::AppendGlyphs(WorldMesh& out, const std::string& utf8, float pixelSiz
         uint32_t cp = NextCodepoint(utf8, i);
         if (prev) pen += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face->ttf, prev, cp));
         prev = cp;
-        const Glyph* g = GlyphFor(*face, cp, true);
+        const Glyph* g = outlinePixels > 0 ? OutlineGlyphFor(*face, cp, outlinePixels) : GlyphFor(*face, cp, true);
         if (!g) continue;
         if (g->atlas && g->width > 0) {
             float x0 = origin.x + (pen + g->offsetX) * k, x1 = x0 + g->width * k;
@@ -286,10 +322,15 @@ float Font::AppendRun(DrawList& out, const std::string& utf8, float pixelSize, V
     return adv;
 }
 
-void Font::Prepare(const std::string& utf8, float pixelSize) {
+void Font::Prepare(const std::string& utf8, float pixelSize, float outlineToSize) {
     Face* face = FaceFor(RasterSize(pixelSize));
     if (!face->ttf) return;
-    for (size_t i = 0; i < utf8.size();) GlyphFor(*face, NextCodepoint(utf8, i), true);
+    const int outline = OutlinePixels(outlineToSize, face->size);
+    for (size_t i = 0; i < utf8.size();) {
+        uint32_t cp = NextCodepoint(utf8, i);
+        GlyphFor(*face, cp, true);
+        if (outline > 0) OutlineGlyphFor(*face, cp, outline);
+    }
 }
 
 const std::string& Font::PrintableAscii() {

@@ -55,8 +55,8 @@ public:
     void Attack(eng::Vec3 origin, EnemyBase* enemy) override;
     // Stops the pruning and destroys every orb still on the field (the player has died).
     void DisableAttack() override;
-    // Applies a level-up card: damage and kill count in the base, orb lifetime and the extra orb here.
-    void Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) override;
+    // A level-up card's entry: damage and kill count in the base, orb lifetime and the extra orb here.
+    bool UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) override;
     // Applies an evolution step's upgrade list: orb mode, damage, super orb speed, orb lifetime.
     void EvolutionComplete(const EvolutionData& data) override;
 
