@@ -200,9 +200,8 @@ eng::GameObject* BuildDamagePopup(const eng::TemplateInfo& info) {
     group->sortingOrder = 10;
     auto* plate = root->AddComponent<EnemyWordPlate>();
     eng::WorldText* text = AddOutlinedText(root, plate);
-    // The outline copies sit a fixed distance away in world units, whatever the pop-up's scale.
-    for (const auto& o : plate->outline)
-        if (eng::WorldText* copy = o.Get()) copy->transform()->SetLocalPosition(copy->transform()->localPosition() / kPopupScale);
+    // The outline is as wide in world units as a word's, whatever the pop-up's scale.
+    text->outlineWidth = kWordOutline / kPopupScale;
     text->fontSize = kPopupFontSize;
     text->color = eng::Color::Hex(0xffe14d);
     root->AddComponent<DamegePopupEffect>();
@@ -252,10 +251,12 @@ eng::GameObject* BuildEnemyParts(eng::GameObject* root, EnemyBase* enemy, const 
 void PrepareEnemyTextGlyphs(float pixelsPerUnit) {
     eng::Font* bold = eng::Font::Default(true);
     // World words and canvas words show at the same size: the canvas maps its units back.
-    bold->Prepare(eng::Font::PrintableAscii(), kWordSize * pixelsPerUnit);
+    bold->Prepare(eng::Font::PrintableAscii(), kWordSize * pixelsPerUnit, kWordOutline / kWordSize);
     const std::string digits = "-0123456789";
-    bold->Prepare(digits, kPopupFontSize * kPopupScale * pixelsPerUnit);
-    bold->Prepare(digits, DamegePopupEffect::kCriticalFontSize * kPopupScale * pixelsPerUnit);
+    const float popupOutline = kWordOutline / kPopupScale;
+    bold->Prepare(digits, kPopupFontSize * kPopupScale * pixelsPerUnit, popupOutline / kPopupFontSize);
+    bold->Prepare(digits, DamegePopupEffect::kCriticalFontSize * kPopupScale * pixelsPerUnit,
+                  popupOutline / DamegePopupEffect::kCriticalFontSize);
 }
 
 void RegisterEnemyTemplates() {
