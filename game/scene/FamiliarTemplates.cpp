@@ -160,7 +160,7 @@ eng::GameObject* BuildFairy(const eng::TemplateInfo& info) {
     // with a spark at its tip.
     const eng::Vec3 hover{0.55f, 1.35f, 0};
     AddFairyDust(Child("Dust", root, hover + eng::Vec3{0, 0.2f, 0}));
-    fairy->monster = AddRig(Child("Body", root, hover), eng::RigKind::Fairy, "Player", 2);
+    fairy->monster = AddRig(Child("Body", root, hover), "familiar_fairy", "Player", 2);
     eng::GameObject* pivot = Child("Pivot", root, hover + eng::Vec3{0, 0.3f, 0});
     eng::GameObject* wand = Child("Wand", pivot, {0, 0.28f, 0});
     AddShape(wand, eng::ShapeKind::Diamond, {0.07f, 0.26f}, eng::Color::Hex(kFairyLight, 0.9f), "Player", 3);
@@ -231,7 +231,7 @@ eng::GameObject* BuildWolf(const eng::TemplateInfo& info) {
     trail->SetOn(false);
     wolf->afterImageEffect = trail;
 
-    wolf->monster = AddRig(Child("Monster", root), eng::RigKind::Wolf, "Effect", 2);
+    wolf->monster = AddRig(Child("Monster", root), "familiar_wolf", "Effect", 2);
     return root;
 }
 

@@ -79,7 +79,7 @@ eng::GameObject* BuildPlayer(const eng::TemplateInfo& info) {
     trigger->size = {ValueOr<float>(v, "triggerWidth", 0.9f), ValueOr<float>(v, "triggerHeight", 2.3f)};
     trigger->offset = {0, ValueOr<float>(v, "triggerCentre", 1.0f)};
 
-    player->character = AddRig(Child("Character", root), eng::RigKind::PlayerMage, "Player");
+    player->character = AddRig(Child("Character", root), "player_mage", "Player");
     return root;
 }
 
