@@ -61,35 +61,28 @@ public:
     // Reads an enumeration written as its name ("manaBullet") or its number; a required field.
     template <class E>
     static void ReadEnum(const eng::DataReader& r, const std::string& key, E& out) {
-        if (!r.Has(key)) r.Fail(key, "a value (field missing)");
-        ReadEnumValue(r, key, out);
+        r.Field(key, out);
     }
     // Reads an enumeration when the field is present; otherwise leaves the default.
     template <class E>
     static void OptionalEnum(const eng::DataReader& r, const std::string& key, E& out) {
-        if (r.Has(key)) ReadEnumValue(r, key, out);
+        r.Optional(key, out);
     }
     // Parses an enumeration from a JSON name or number; empty when it is neither.
     template <class E>
     static std::optional<E> ParseEnum(const nlohmann::json& v) {
-        if (v.is_string()) return EnumFromName<E>(v.get<std::string>());
-        if (v.is_number_integer()) {
-            long long i = v.get<long long>();
-            if (i >= 0 && i < EnumCount<E>()) return static_cast<E>(i);
+        E e{};
+        try {
+            eng::DataReader(v, "").ReadValue(v, "", e);
+        } catch (const eng::DataError&) {
+            return std::nullopt;
         }
-        return std::nullopt;
+        return e;
     }
     // The asset's id from its file path ("data/levelup_items/dummy.json" -> "dummy").
     static std::string AssetName(const std::string& file);
 
 private:
-    template <class E>
-    static void ReadEnumValue(const eng::DataReader& r, const std::string& key, E& out) {
-        auto e = ParseEnum<E>(r.json().at(key));
-        if (!e) r.Fail(key, EnumExpectation<E>());
-        out = *e;
-    }
-
     std::string file_;
     std::string path_;
 };

@@ -1,59 +1,38 @@
 // Names of the game's enumerations as designers write them in data files and logs.
 //
-// An enumeration E with values 0, 1, ..., N-1 gets its names by specialising
+// The engine's reader knows an enumeration's names through eng::EnumNames (engine/core/DataReader.h).
+// Declare an enumeration with its names written once:
+//     ENG_ENUM(ConditionType, int32_t, none, startwith, include);
+// (ENG_MEMBER_ENUM inside a class). An older form, a specialisation next to the declaration,
 //     template <> struct EnumNames<E> { static constexpr std::array<std::string_view, N> names{...}; };
-// next to its declaration.
+// is still understood.
 #pragma once
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "engine/core/DataReader.h"
 
 namespace game {
 
 template <class E>
 struct EnumNames;
 
-// Number of values of the enumeration.
+// Hands a specialisation of game::EnumNames to the engine's reader.
 template <class E>
-constexpr int EnumCount() {
-    return static_cast<int>(EnumNames<E>::names.size());
+    requires requires { EnumNames<E>::names; }
+std::span<const std::string_view> EnumNameList(E) {
+    return EnumNames<E>::names;
 }
 
-// Whether the integer is one of the enumeration's values.
-template <class E>
-constexpr bool EnumIsValid(int value) {
-    return value >= 0 && value < EnumCount<E>();
-}
-
-// The value's name ("manaBullet"), or its number when it is out of range.
-template <class E>
-std::string EnumName(E value) {
-    int i = static_cast<int>(value);
-    if (!EnumIsValid<E>(i)) return std::to_string(i);
-    return std::string(EnumNames<E>::names[static_cast<size_t>(i)]);
-}
-
-// The value with that exact (case-sensitive) name.
-template <class E>
-std::optional<E> EnumFromName(std::string_view name) {
-    for (size_t i = 0; i < EnumNames<E>::names.size(); ++i)
-        if (EnumNames<E>::names[i] == name) return static_cast<E>(i);
-    return std::nullopt;
-}
-
-// "one of a, b, c (or 0 to 2)": what a data file must give for the enumeration.
-template <class E>
-std::string EnumExpectation() {
-    std::string s = "one of ";
-    for (size_t i = 0; i < EnumNames<E>::names.size(); ++i) {
-        if (i) s += ", ";
-        s += EnumNames<E>::names[i];
-    }
-    s += " (or 0 to " + std::to_string(EnumCount<E>() - 1) + ")";
-    return s;
-}
+using eng::EnumCount;
+using eng::EnumExpectation;
+using eng::EnumFromName;
+using eng::EnumIsValid;
+using eng::EnumName;
 
 }  // namespace game
