@@ -5,69 +5,13 @@
 #include <mutex>
 
 #include "engine/core/DataAssets.h"
+#include "engine/core/DataReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "look/RigArt.h"
 
 namespace game {
 namespace {
-
-// A look file is read leniently: a broken field is logged and keeps its default.
-void Warn(const eng::DataReader& r, const std::string& key, const std::string& expected, const nlohmann::json& got,
-          const std::string& fallback) {
-    eng::LogWarning("{}: field \"{}\": expected {}, got {}; using {}", r.file(), r.Join(key), expected, got.dump(),
-                    fallback);
-}
-
-template <class T>
-void Take(const eng::DataReader& r, const std::string& key, T& out) {
-    if (!r.Has(key)) return;
-    T value = out;
-    try {
-        r.ReadValue(r.json().at(key), r.Join(key), value);
-        out = value;
-    } catch (const eng::DataError& e) {
-        Warn(r, key, e.expected, r.json().at(key), nlohmann::json(out).dump());
-    }
-}
-
-template <class E>
-void TakeEnum(const eng::DataReader& r, const std::string& key, E& out) {
-    if (!r.Has(key)) return;
-    const nlohmann::json& v = r.json().at(key);
-    if (v.is_string())
-        if (auto e = EnumFromName<E>(v.get<std::string>())) {
-            out = *e;
-            return;
-        }
-    Warn(r, key, EnumExpectation<E>(), v, EnumName(out));
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// "#rrggbb" or "#rrggbbaa".
-void TakeColor(const eng::DataReader& r, const std::string& key, eng::Color& out) {
-    if (!r.Has(key)) return;
-    const nlohmann::json& v = r.json().at(key);
-    std::string s = v.is_string() ? v.get<std::string>() : "";
-    bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#';
-    float c[4] = {0, 0, 0, 1};
-    for (size_t i = 1; ok && i < s.size(); i += 2) {
-        int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
-        ok = hi >= 0 && lo >= 0;
-        c[(i - 1) / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    if (ok) {
-        out = eng::Color(c[0], c[1], c[2], c[3]);
-        return;
-    }
-    Warn(r, key, "a colour \"#rrggbb\" or \"#rrggbbaa\"", v, "the default colour");
-}
 
 struct Cache {
     std::mutex lock;
@@ -81,35 +25,27 @@ Cache& TheCache() {
 }  // namespace
 
 void RigLook::Read(eng::DataReader& r, RigLook& out) {
-    TakeEnum(r, "body", out.body);
-    TakeEnum(r, "eyes", out.eyes);
-    TakeEnum(r, "hat", out.hat);
-    TakeEnum(r, "weapon", out.weapon);
-    TakeEnum(r, "ears", out.ears);
-    TakeEnum(r, "tail", out.tail);
-    TakeEnum(r, "snout", out.snout);
-    TakeEnum(r, "top", out.top);
-    TakeColor(r, "bodyColor", out.bodyColor);
-    TakeColor(r, "accentColor", out.accentColor);
-    TakeColor(r, "detailColor", out.detailColor);
-    TakeColor(r, "skinColor", out.skinColor);
-    TakeColor(r, "eyeColor", out.eyeColor);
-    TakeColor(r, "weaponColor", out.weaponColor);
-    TakeColor(r, "capeColor", out.capeColor);
-    TakeColor(r, "outlineColor", out.outlineColor);
-    Take(r, "height", out.height);
-    Take(r, "bulk", out.bulk);
-    Take(r, "cape", out.cape);
-    Take(r, "robe", out.robe);
-    // A creature too small or too large to see, or turned inside out, is no look.
-    if (!(out.height >= 0.1f && out.height <= 10.0f)) {
-        Warn(r, "height", "a number from 0.1 to 10", out.height, "1");
-        out.height = 1.0f;
-    }
-    if (!(out.bulk >= 0.1f && out.bulk <= 10.0f)) {
-        Warn(r, "bulk", "a number from 0.1 to 10", out.bulk, "1");
-        out.bulk = 1.0f;
-    }
+    r.Optional("body", out.body);
+    r.Optional("eyes", out.eyes);
+    r.Optional("hat", out.hat);
+    r.Optional("weapon", out.weapon);
+    r.Optional("ears", out.ears);
+    r.Optional("tail", out.tail);
+    r.Optional("snout", out.snout);
+    r.Optional("top", out.top);
+    r.Optional("bodyColor", out.bodyColor);
+    r.Optional("accentColor", out.accentColor);
+    r.Optional("detailColor", out.detailColor);
+    r.Optional("skinColor", out.skinColor);
+    r.Optional("eyeColor", out.eyeColor);
+    r.Optional("weaponColor", out.weaponColor);
+    r.Optional("capeColor", out.capeColor);
+    r.Optional("outlineColor", out.outlineColor);
+    // A creature too small to see or too large for the screen is no look.
+    r.Optional("height", out.height, eng::Range<float>{0.1f, 10.0f});
+    r.Optional("bulk", out.bulk, eng::Range<float>{0.1f, 10.0f});
+    r.Optional("cape", out.cape);
+    r.Optional("robe", out.robe);
 }
 
 void LookDrawing::Paint(const eng::RigPose& pose, eng::RigPainter& p) const { RigArt::Paint(look_, pose, p); }
@@ -123,7 +59,7 @@ RigLook Looks::Parse(const std::string& text, const std::string& file) {
             eng::LogWarning("{}: expected a JSON object; the default look is used", file);
             return look;
         }
-        eng::DataReader r(j, file);
+        eng::DataReader r(j, file, eng::ReadMode::Lenient);
         RigLook::Read(r, look);
     } catch (const std::exception& e) {
         eng::LogWarning("{}; the default look is used", e.what());

@@ -65,19 +65,19 @@ void EyePair(const RigLook& l, const Gait& g, RigPainter& p, float x, float y, f
             continue;
         }
         switch (l.eyes) {
-            case RigEyes::Dots:
+            case RigEyes::dots:
                 p.Flat(SK::Rect, ex - size * 0.3f, y - size * 0.5f, size * 0.6f, size, l.eyeColor);
                 p.Flat(SK::Rect, ex, y, size * 0.25f, size * 0.3f, Color(1, 1, 1, 0.8f));
                 break;
-            case RigEyes::Wide:
+            case RigEyes::wide:
                 p.Flat(SK::Circle, ex - size * 0.6f, y - size * 0.65f, size * 1.2f, size * 1.3f, Color::White());
                 p.Flat(SK::Circle, ex - size * 0.2f, y - size * 0.4f, size * 0.65f, size * 0.8f, l.eyeColor);
                 break;
-            case RigEyes::Glow:
+            case RigEyes::glow:
                 p.Flat(SK::Circle, ex - size * 0.8f, y - size * 0.7f, size * 1.6f, size * 1.4f, l.eyeColor.WithAlpha(0.3f));
                 p.Flat(SK::Circle, ex - size * 0.45f, y - size * 0.4f, size * 0.9f, size * 0.8f, l.eyeColor);
                 break;
-            case RigEyes::Slit:
+            case RigEyes::slit:
                 p.Bar({ex - size * 0.5f, y + size * 0.3f}, {ex + size * 0.5f, y - size * 0.1f}, 0.9f, l.eyeColor, false);
                 break;
         }
@@ -112,7 +112,7 @@ void Humanoid(const RigLook& l, const RigPose& pose, RigPainter& p) {
     float lean = g.run ? -6.0f : 0.0f;
     float lunge = g.lunge * 2.5f;
     float armSwing = g.run ? -25.0f * std::sin(g.ph) : 4.0f * std::sin(g.ph);
-    float rest = l.weapon == RigWeapon::None ? 0.0f : 25.0f;
+    float rest = l.weapon == RigWeapon::none ? 0.0f : 25.0f;
     float frontArm = rest + armSwing * 0.6f;
     if (g.att >= 0) frontArm = rest + 45.0f * g.lunge;
 
@@ -159,7 +159,7 @@ void Humanoid(const RigLook& l, const RigPose& pose, RigPainter& p) {
     // Head and hat.
     p.ShadedPart(SK::Circle, -5, 12, 11, 10.5f, l.skinColor);
     EyePair(l, g, p, 4.2f, 17.1f, 2.2f, 3.2f);
-    if (l.hat == RigHat::Wizard) {
+    if (l.hat == RigHat::wizard) {
         Color hat = Shade(l.bodyColor, 0.2f);
         float sway = std::sin(g.ph) * 0.8f;
         p.Poly({{-5, 20.5f}, {6.5f, 20.5f}, {2, 27}, {-3.5f + sway, 32}}, hat);
@@ -171,7 +171,7 @@ void Humanoid(const RigLook& l, const RigPose& pose, RigPainter& p) {
     p.Push(kShoulder, frontArm);
     p.Part(SK::RoundedRect, kHand.x - 1.5f, kHand.y, 3, 7, body);
     p.Part(SK::Circle, kHand.x - 1.6f, kHand.y - 1, 3.2f, 3, l.skinColor);
-    if (l.weapon == RigWeapon::Staff) {
+    if (l.weapon == RigWeapon::staff) {
         const Vec2 h = kHand;
         float a = g.att >= 0 ? g.att : 0.0f;
         // Held upright whatever the arm does; the attack thrusts its head forward.
@@ -192,8 +192,8 @@ void Humanoid(const RigLook& l, const RigPose& pose, RigPainter& p) {
 
 void Beast(const RigLook& l, const RigPose& pose, RigPainter& p) {
     Gait g = GaitOf(pose);
-    bool heavy = l.snout == RigSnout::Short;  // bears lumber
-    bool chubby = l.snout == RigSnout::Flat;  // pigs are round
+    bool heavy = l.snout == RigSnout::stubby;  // bears lumber
+    bool chubby = l.snout == RigSnout::flat;  // pigs are round
     float gallop = g.run ? (heavy ? 22.0f : 32.0f) * std::sin(g.ph) : 0.0f;
     float bob = g.run ? std::fabs(std::sin(g.ph)) * 1.0f : 0.4f * std::sin(g.ph);
     float lunge = g.lunge * 4.0f;
@@ -216,17 +216,17 @@ void Beast(const RigLook& l, const RigPose& pose, RigPainter& p) {
         p.Push({0, 8}, 0, {lunge, bob});
         float wag = std::sin(g.ph * 2.0f) * (g.run ? 2.0f : 0.8f);
         switch (l.tail) {
-            case RigTail::Bushy:
+            case RigTail::bushy:
                 p.Poly({{-8, 11}, {-9, 12.5f}, {-14, 16 + wag}, {-12.5f, 13 + wag * 0.5f}}, c);
                 break;
-            case RigTail::Thin:
+            case RigTail::thin:
                 p.Bar({-8, 9}, {-13, 10 + wag}, 1.0f, l.accentColor);
                 p.Bar({-13, 10 + wag}, {-17, 13 + wag}, 0.9f, l.accentColor);
                 break;
-            case RigTail::Curly:
+            case RigTail::curly:
                 p.Flat(SK::Ring, -11.5f, 9.5f + wag * 0.3f, 4, 4, Shade(c, 0.15f));
                 break;
-            case RigTail::Stub:
+            case RigTail::stub:
                 p.Part(SK::Circle, -10, 9.5f, 3.5f, 3.5f, c);
                 break;
         }
@@ -239,41 +239,41 @@ void Beast(const RigLook& l, const RigPose& pose, RigPainter& p) {
     float hx = 3.5f, hy = chubby ? 6.0f : 8.5f;
     float hs = heavy ? 10.5f : 9.5f;
     switch (l.ears) {
-        case RigEars::Pointed:
+        case RigEars::pointed:
             p.Poly({{hx + 2, hy + 8}, {hx + 3.5f, hy + 12.5f}, {hx + 5, hy + 8}}, dark);
             break;
-        case RigEars::Round:
+        case RigEars::round:
             p.Part(SK::Circle, hx + 0.5f, hy + 6.5f, 5, 5, dark);
             break;
-        case RigEars::Floppy:
+        case RigEars::floppy:
             p.Poly({{hx + 1, hy + 7}, {hx + 4, hy + 9}, {hx + 2, hy + 4}}, dark);
             break;
     }
     p.ShadedPart(SK::Circle, hx, hy, hs, hs * 0.95f, c);
     switch (l.ears) {
-        case RigEars::Pointed:
+        case RigEars::pointed:
             p.Poly({{hx + 5.5f, hy + 8.5f}, {hx + 7, hy + 13}, {hx + 8.5f, hy + 8}}, c);
             break;
-        case RigEars::Round:
+        case RigEars::round:
             p.Part(SK::Circle, hx + 4, hy + 6.5f, 5.5f, 5.5f, c);
             p.Flat(SK::Circle, hx + 5.2f, hy + 7.7f, 3, 3, l.accentColor);
             break;
-        case RigEars::Floppy:
+        case RigEars::floppy:
             p.Poly({{hx + 4.5f, hy + 8}, {hx + 8.5f, hy + 9.5f}, {hx + 8, hy + 5}}, Shade(c, 0.1f));
             break;
     }
     float mouthOpen = g.att >= 0 ? 1.2f : 0.0f;
     switch (l.snout) {
-        case RigSnout::Long:
+        case RigSnout::muzzle:
             p.ShadedPart(SK::RoundedRect, hx + 6.5f, hy + 0.5f, 6, 4.2f, l.detailColor);
             p.Flat(SK::Circle, hx + 11.1f, hy + 3.1f, 1.8f, 1.5f, Color::Hex(0x1b1b28));
             if (mouthOpen > 0) p.Flat(SK::Triangle, hx + 7.5f, hy - 0.1f, 1.4f, 1.2f, Color::White());
             break;
-        case RigSnout::Short:
+        case RigSnout::stubby:
             p.ShadedPart(SK::Circle, hx + 6.5f, hy + 0.5f, 5.5f, 4.5f, l.detailColor);
             p.Flat(SK::Circle, hx + 10.0f, hy + 3.0f, 2.0f, 1.6f, Color::Hex(0x1b1b28));
             break;
-        case RigSnout::Flat:
+        case RigSnout::flat:
             p.Part(SK::RoundedRect, hx + 7.5f, hy + 1.5f, 3.5f, 4.5f, l.accentColor);
             p.Flat(SK::Rect, hx + 9.6f, hy + 2.3f, 0.8f, 1.2f, Shade(l.accentColor, 0.5f));
             p.Flat(SK::Rect, hx + 9.6f, hy + 4.2f, 0.8f, 1.2f, Shade(l.accentColor, 0.5f));
@@ -606,12 +606,12 @@ void Golem(const RigLook& l, const RigPose& pose, RigPainter& p) {
     EyePair(l, g, p, 4.0f, 19.5f, 1.6f, 3.0f);
     // What grows on the shoulders and head.
     switch (l.top) {
-        case RigTop::Moss:
+        case RigTop::moss:
             p.Part(SK::Circle, -7.5f, 15.5f, 6, 3, l.accentColor);
             p.Part(SK::Circle, -2, 21.5f, 5, 2.2f, l.accentColor);
             p.Part(SK::Circle, 4, 15.5f, 4.5f, 2.5f, l.accentColor);
             break;
-        case RigTop::Crystals:
+        case RigTop::crystals:
             p.Poly({{-7, 16}, {-8.5f, 22}, {-5, 16.5f}}, l.accentColor);
             p.Poly({{-5, 16.5f}, {-4.5f, 24}, {-2.5f, 17}}, Light(l.accentColor, 0.2f));
             p.Poly({{4.5f, 16.5f}, {6.5f, 23}, {7, 16}}, l.accentColor);
@@ -662,12 +662,12 @@ void Stump(const RigLook& l, const RigPose& pose, RigPainter& p) {
     p.Flat(SK::RoundedRect, 1, 4.5f - gape * 0.5f, 3.5f, 1.2f + gape, Color::Hex(0x1b120c));
     // What grows on top.
     switch (l.top) {
-        case RigTop::Sprout:
+        case RigTop::sprout:
             p.Bar({0, 15}, {0.5f, 19}, 0.7f, Color::Hex(0x3e7d2a));
             p.Poly({{0.5f, 18.5f}, {4.5f, 21}, {2, 17.5f}}, l.accentColor);
             p.Poly({{0.3f, 18}, {-3.5f, 20}, {-1, 17}}, Shade(l.accentColor, 0.15f));
             break;
-        case RigTop::Mushrooms:
+        case RigTop::mushrooms:
             p.Bar({-2.5f, 15}, {-2.5f, 17}, 1.0f, Color::Hex(0xe8dcc0));
             p.Part(SK::Circle, -5, 16.5f, 5, 3, l.accentColor);
             p.Flat(SK::Circle, -4, 18, 1.2f, 0.9f, Color(1, 1, 1, 0.85f));
@@ -784,7 +784,7 @@ void Eye(const RigLook& l, const RigPose& pose, RigPainter& p) {
     Gait g = GaitOf(pose);
     float hover = g.dead ? 0.5f : 4.0f + std::sin(pose.time * 2.5f) * 1.0f;
     Color c = l.bodyColor;
-    bool stalks = l.top == RigTop::Stalks;
+    bool stalks = l.top == RigTop::stalks;
     p.Flat(SK::Circle, -6, -1, 12, 2.4f, Color(0, 0, 0, 0.18f));
     p.Push({0, 0}, 0, {g.lunge * 3.0f, hover});
     const float cy = 9.5f, r = 8.5f;
@@ -832,7 +832,7 @@ void Eye(const RigLook& l, const RigPose& pose, RigPainter& p) {
 }
 
 bool Floats(RigBody b) {
-    return b == RigBody::Fairy || b == RigBody::Bat || b == RigBody::Ghost || b == RigBody::Eye;
+    return b == RigBody::fairy || b == RigBody::bat || b == RigBody::ghost || b == RigBody::eye;
 }
 
 }  // namespace
@@ -845,33 +845,33 @@ void RigArt::Paint(const RigLook& look, const RigPose& pose, RigPainter& p) {
     // Shadow on the ground (stays flat, under everything); floating bodies cast their own.
     if (!lies && !Floats(look.body)) p.Flat(SK::Circle, -8, -1.2f, 16, 2.6f, Color(0, 0, 0, 0.22f));
     switch (look.body) {
-        case RigBody::Humanoid: Humanoid(look, pose, p); break;
-        case RigBody::Spider: Spider(look, pose, p); break;
-        case RigBody::Beast: Beast(look, pose, p); break;
-        case RigBody::Fairy: Fairy(look, pose, p); break;
-        case RigBody::Bat: Bat(look, pose, p); break;
-        case RigBody::Scorpion: Scorpion(look, pose, p); break;
-        case RigBody::Crab: Crab(look, pose, p); break;
-        case RigBody::Tortoise: Tortoise(look, pose, p); break;
-        case RigBody::Frog: Frog(look, pose, p); break;
-        case RigBody::Duck: Duck(look, pose, p); break;
-        case RigBody::Golem: Golem(look, pose, p); break;
-        case RigBody::Stump: Stump(look, pose, p); break;
-        case RigBody::Ghost: Ghost(look, pose, p); break;
-        case RigBody::Slime: Slime(look, pose, p); break;
-        case RigBody::Cube: Cube(look, pose, p); break;
-        case RigBody::Eye: Eye(look, pose, p); break;
+        case RigBody::humanoid: Humanoid(look, pose, p); break;
+        case RigBody::spider: Spider(look, pose, p); break;
+        case RigBody::beast: Beast(look, pose, p); break;
+        case RigBody::fairy: Fairy(look, pose, p); break;
+        case RigBody::bat: Bat(look, pose, p); break;
+        case RigBody::scorpion: Scorpion(look, pose, p); break;
+        case RigBody::crab: Crab(look, pose, p); break;
+        case RigBody::tortoise: Tortoise(look, pose, p); break;
+        case RigBody::frog: Frog(look, pose, p); break;
+        case RigBody::duck: Duck(look, pose, p); break;
+        case RigBody::golem: Golem(look, pose, p); break;
+        case RigBody::stump: Stump(look, pose, p); break;
+        case RigBody::ghost: Ghost(look, pose, p); break;
+        case RigBody::slime: Slime(look, pose, p); break;
+        case RigBody::cube: Cube(look, pose, p); break;
+        case RigBody::eye: Eye(look, pose, p); break;
     }
     if (lies) p.Pop();
 }
 
 bool RigArt::MovesWithTime(const RigLook& l) {
     switch (l.body) {
-        case RigBody::Fairy:
-        case RigBody::Eye:
+        case RigBody::fairy:
+        case RigBody::eye:
             return true;
-        case RigBody::Humanoid:
-            return l.weapon == RigWeapon::Staff;
+        case RigBody::humanoid:
+            return l.weapon == RigWeapon::staff;
         default:
             return false;
     }

@@ -3,58 +3,52 @@
 // the default written here.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string_view>
 
-#include "core/EnumNames.h"
+#include "engine/core/DataReader.h"
 #include "engine/core/Math.h"
-
-namespace eng {
-class DataReader;
-}
 
 namespace game {
 
-// How the creature is built.
-enum class RigBody : uint8_t {
-    Humanoid,  // two legs, two arms, a head with a hat and a held weapon
-    Spider,    // round body, eight legs
-    Beast,     // four legs, a tail, a head with ears and a snout
-    Fairy,     // a small winged sprite
-    Bat,       // furry body with flapping wings, flying
-    Scorpion,  // low segmented body, claws, a curled stinging tail
-    Crab,      // wide shell, two big claws, eyes on stalks
-    Tortoise,  // domed shell on stubby legs
-    Frog,      // squat, big eyes on top, hops
-    Duck,      // round body, flat bill, waddles
-    Golem,     // a hulking figure of blocks with heavy fists
-    Stump,     // a tree stump walking on its roots, a sprout on top
-    Ghost,     // a floating sheet with a trailing tail
-    Slime,     // a wobbling dome of jelly
-    Cube,      // a wobbling cube of jelly with something caught inside
-    Eye,       // a floating orb with one great eye, eye stalks and a toothy mouth
-};
-enum class RigEyes : uint8_t { Dots, Wide, Glow, Slit };
+// How the creature is built:
+//   humanoid  two legs, two arms, a head with a hat and a held staff
+//   spider    round body, eight legs
+//   beast     four legs, a tail, a head with ears and a snout
+//   fairy     a small winged sprite
+//   bat       furry body with flapping wings, flying
+//   scorpion  low segmented body, claws, a curled stinging tail
+//   crab      wide shell, two big claws, eyes on stalks
+//   tortoise  domed shell on stubby legs
+//   frog      squat, big eyes on top, hops
+//   duck      round body, flat bill, waddles
+//   golem     a hulking figure of blocks with heavy fists
+//   stump     a tree stump walking on its roots
+//   ghost     a floating sheet with a trailing tail
+//   slime     a wobbling dome of jelly
+//   cube      a wobbling cube of jelly with something caught inside
+//   eye       a floating orb with one great eye (and, with stalks, eye stalks and a toothy mouth)
+ENG_ENUM(RigBody, uint8_t, humanoid, spider, beast, fairy, bat, scorpion, crab, tortoise, frog, duck, golem, stump, ghost,
+         slime, cube, eye);
+ENG_ENUM(RigEyes, uint8_t, dots, wide, glow, slit);
 // Humanoids: what they wear on the head and carry.
-enum class RigHat : uint8_t { None, Wizard };
-enum class RigWeapon : uint8_t { None, Staff };
+ENG_ENUM(RigHat, uint8_t, none, wizard);
+ENG_ENUM(RigWeapon, uint8_t, none, staff);
 // Beasts: the shape of the ears, the tail and the snout.
-enum class RigEars : uint8_t { Pointed, Round, Floppy };
-enum class RigTail : uint8_t { Bushy, Thin, Curly, Stub };
-enum class RigSnout : uint8_t { Long, Short, Flat };
+ENG_ENUM(RigEars, uint8_t, pointed, round, floppy);
+ENG_ENUM(RigTail, uint8_t, bushy, thin, curly, stub);
+ENG_ENUM(RigSnout, uint8_t, muzzle, stubby, flat);
 // Golems, stumps and floating eyes: what grows on the shoulders or on top.
-enum class RigTop : uint8_t { None, Moss, Crystals, Sprout, Mushrooms, Stalks };
+ENG_ENUM(RigTop, uint8_t, none, moss, crystals, sprout, mushrooms, stalks);
 
 struct RigLook {
-    RigBody body = RigBody::Humanoid;
-    RigEyes eyes = RigEyes::Dots;
-    RigHat hat = RigHat::None;
-    RigWeapon weapon = RigWeapon::None;
-    RigEars ears = RigEars::Pointed;
-    RigTail tail = RigTail::Bushy;
-    RigSnout snout = RigSnout::Long;
-    RigTop top = RigTop::None;
+    RigBody body = RigBody::humanoid;
+    RigEyes eyes = RigEyes::dots;
+    RigHat hat = RigHat::none;
+    RigWeapon weapon = RigWeapon::none;
+    RigEars ears = RigEars::pointed;
+    RigTail tail = RigTail::bushy;
+    RigSnout snout = RigSnout::muzzle;
+    RigTop top = RigTop::none;
     eng::Color bodyColor = eng::Color::Hex(0x4a7bd0);
     eng::Color accentColor = eng::Color::Hex(0xe8c547);
     // A third colour for details: bellies, moss, markings, the thing inside a cube.
@@ -74,41 +68,6 @@ struct RigLook {
     bool robe = false;
 
     static void Read(eng::DataReader& r, RigLook& out);
-};
-
-template <>
-struct EnumNames<RigBody> {
-    static constexpr std::array<std::string_view, 16> names{"humanoid", "spider", "beast", "fairy", "bat",   "scorpion",
-                                                            "crab",     "tortoise", "frog", "duck",  "golem", "stump",
-                                                            "ghost",    "slime",  "cube",  "eye"};
-};
-template <>
-struct EnumNames<RigEyes> {
-    static constexpr std::array<std::string_view, 4> names{"dots", "wide", "glow", "slit"};
-};
-template <>
-struct EnumNames<RigHat> {
-    static constexpr std::array<std::string_view, 2> names{"none", "wizard"};
-};
-template <>
-struct EnumNames<RigWeapon> {
-    static constexpr std::array<std::string_view, 2> names{"none", "staff"};
-};
-template <>
-struct EnumNames<RigEars> {
-    static constexpr std::array<std::string_view, 3> names{"pointed", "round", "floppy"};
-};
-template <>
-struct EnumNames<RigTail> {
-    static constexpr std::array<std::string_view, 4> names{"bushy", "thin", "curly", "stub"};
-};
-template <>
-struct EnumNames<RigSnout> {
-    static constexpr std::array<std::string_view, 3> names{"long", "short", "flat"};
-};
-template <>
-struct EnumNames<RigTop> {
-    static constexpr std::array<std::string_view, 6> names{"none", "moss", "crystals", "sprout", "mushrooms", "stalks"};
 };
 
 }  // namespace game

@@ -1,15 +1,16 @@
-// A scene that shows every character rig and world renderer at once (looks, screenshots).
+// A scene that shows the game's whole cast at once, each creature named, and every kind of world
+// renderer (looks, screenshots): `keystorm --showcase`.
 #pragma once
 
-namespace eng {
+namespace game {
 
-class RenderShowcase {
+class ShowcaseScene {
 public:
-    static constexpr const char* kSceneName = "RenderShowcase";
+    static constexpr const char* kSceneName = "Showcase";
     // Registers the showcase scene with the scene manager.
     static void Register();
     // Builds the showcase into the current scene (the scene builder).
     static void Build();
 };
 
-}  // namespace eng
+}  // namespace game
