@@ -44,6 +44,7 @@ void RigLook::Read(eng::DataReader& r, RigLook& out) {
     // A creature too small to see or too large for the screen is no look.
     r.Optional("height", out.height, eng::Range<float>{0.1f, 10.0f});
     r.Optional("bulk", out.bulk, eng::Range<float>{0.1f, 10.0f});
+    r.Optional("legLength", out.legLength, eng::Range<float>{2.0f, 12.0f});
     r.Optional("cape", out.cape);
     r.Optional("robe", out.robe);
 }

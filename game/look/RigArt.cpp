@@ -193,15 +193,17 @@ void Humanoid(const RigLook& l, const RigPose& pose, RigPainter& p) {
 void Beast(const RigLook& l, const RigPose& pose, RigPainter& p) {
     Gait g = GaitOf(pose);
     bool heavy = l.snout == RigSnout::stubby;  // bears lumber
-    bool chubby = l.snout == RigSnout::flat;  // pigs are round
+    bool chubby = l.snout == RigSnout::flat;   // pigs are round
+    bool rodent = l.ears == RigEars::round && l.snout == RigSnout::muzzle;
     float gallop = g.run ? (heavy ? 22.0f : 32.0f) * std::sin(g.ph) : 0.0f;
     float bob = g.run ? std::fabs(std::sin(g.ph)) * 1.0f : 0.4f * std::sin(g.ph);
     float lunge = g.lunge * 4.0f;
     float headTilt = g.att >= 0 ? -25.0f * g.lunge : 0.0f;
     Color c = l.bodyColor, dark = Shade(c, 0.35f);
-    float legH = chubby ? 5.0f : 7.5f;
-    float bodyY = chubby ? 3.5f : 5.5f;
-    float bodyH = chubby ? 10.0f : 8.0f;
+    float legH = l.legLength;
+    // The body and tail are laid out for legs of 7.5 and sink with shorter ones.
+    float bodyY = 5.5f;
+    float bodyH = chubby ? 10.0f : rodent ? 7.5f : 8.0f;
     float bodyW = chubby ? 17.0f : 16.0f;
     const float legX[4] = {-6, 3, -4, 5};
     for (int i = 0; i < 4; ++i) {
@@ -213,7 +215,7 @@ void Beast(const RigLook& l, const RigPose& pose, RigPainter& p) {
         p.Pop();
         if (i != 1) continue;
         // Body and tail between the far and the near legs.
-        p.Push({0, 8}, 0, {lunge, bob});
+        p.Push({0, legH + 0.5f}, 0, {lunge, bob - (7.5f - legH)});
         float wag = std::sin(g.ph * 2.0f) * (g.run ? 2.0f : 0.8f);
         switch (l.tail) {
             case RigTail::bushy:
@@ -235,15 +237,18 @@ void Beast(const RigLook& l, const RigPose& pose, RigPainter& p) {
         p.Pop();
     }
     // The head.
-    p.Push({6, 12}, headTilt, {lunge, bob});
-    float hx = 3.5f, hy = chubby ? 6.0f : 8.5f;
+    p.Push({6, legH + 4.5f}, headTilt, {lunge, bob});
+    float hx = 3.5f, hy = legH + 1.0f;
     float hs = heavy ? 10.5f : 9.5f;
     switch (l.ears) {
         case RigEars::pointed:
             p.Poly({{hx + 2, hy + 8}, {hx + 3.5f, hy + 12.5f}, {hx + 5, hy + 8}}, dark);
             break;
         case RigEars::round:
-            p.Part(SK::Circle, hx + 0.5f, hy + 6.5f, 5, 5, dark);
+            if (rodent)
+                p.Part(SK::Circle, hx - 1.0f, hy + 6.0f, 6.5f, 6.5f, dark);
+            else
+                p.Part(SK::Circle, hx + 0.5f, hy + 6.5f, 5, 5, dark);
             break;
         case RigEars::floppy:
             p.Poly({{hx + 1, hy + 7}, {hx + 4, hy + 9}, {hx + 2, hy + 4}}, dark);
@@ -255,8 +260,14 @@ void Beast(const RigLook& l, const RigPose& pose, RigPainter& p) {
             p.Poly({{hx + 5.5f, hy + 8.5f}, {hx + 7, hy + 13}, {hx + 8.5f, hy + 8}}, c);
             break;
         case RigEars::round:
-            p.Part(SK::Circle, hx + 4, hy + 6.5f, 5.5f, 5.5f, c);
-            p.Flat(SK::Circle, hx + 5.2f, hy + 7.7f, 3, 3, l.accentColor);
+            if (rodent) {
+                // Big round ears, pink inside.
+                p.Part(SK::Circle, hx + 2.0f, hy + 6.0f, 7.0f, 7.0f, c);
+                p.Flat(SK::Circle, hx + 3.3f, hy + 7.3f, 4.4f, 4.4f, l.accentColor);
+            } else {
+                p.Part(SK::Circle, hx + 4, hy + 6.5f, 5.5f, 5.5f, c);
+                p.Flat(SK::Circle, hx + 5.2f, hy + 7.7f, 3, 3, l.accentColor);
+            }
             break;
         case RigEars::floppy:
             p.Poly({{hx + 4.5f, hy + 8}, {hx + 8.5f, hy + 9.5f}, {hx + 8, hy + 5}}, Shade(c, 0.1f));
@@ -265,6 +276,14 @@ void Beast(const RigLook& l, const RigPose& pose, RigPainter& p) {
     float mouthOpen = g.att >= 0 ? 1.2f : 0.0f;
     switch (l.snout) {
         case RigSnout::muzzle:
+            if (rodent) {
+                // A pointed nose with a pink tip and whiskers.
+                p.Poly({{hx + 6.5f, hy + 6.0f}, {hx + 13.5f, hy + 3.0f}, {hx + 6.5f, hy + 1.0f}}, c);
+                p.Flat(SK::Circle, hx + 12.3f, hy + 2.4f, 2.0f, 1.8f, l.accentColor);
+                p.Bar({hx + 10.5f, hy + 3.2f}, {hx + 14.5f, hy + 4.6f}, 0.4f, Color(1, 1, 1, 0.8f), false);
+                p.Bar({hx + 10.5f, hy + 2.6f}, {hx + 14.5f, hy + 1.6f}, 0.4f, Color(1, 1, 1, 0.8f), false);
+                break;
+            }
             p.ShadedPart(SK::RoundedRect, hx + 6.5f, hy + 0.5f, 6, 4.2f, l.detailColor);
             p.Flat(SK::Circle, hx + 11.1f, hy + 3.1f, 1.8f, 1.5f, Color::Hex(0x1b1b28));
             if (mouthOpen > 0) p.Flat(SK::Triangle, hx + 7.5f, hy - 0.1f, 1.4f, 1.2f, Color::White());
@@ -351,26 +370,26 @@ void Bat(const RigLook& l, const RigPose& pose, RigPainter& p) {
     // A wing spread from the shoulder to its tip, the trailing edge scalloped between the fingers.
     auto paintWing = [&](float side, Color col) {
         float s = side;
-        p.Poly({{1.5f * s, 9.5f},
-                {7 * s, 12 + tip * 0.6f},
-                {13 * s, 13 + tip},
-                {11.5f * s, 8.5f + tip * 0.7f},
-                {9 * s, 7.5f + tip * 0.4f},
-                {7 * s, 5.5f + tip * 0.3f},
-                {4.5f * s, 6.5f},
-                {2 * s, 5.0f}},
+        p.Poly({{2 * s, 10.5f},
+                {8 * s, 13 + tip * 0.6f},
+                {15 * s, 14.5f + tip},
+                {13.5f * s, 9 + tip * 0.7f},
+                {10.5f * s, 7.5f + tip * 0.4f},
+                {8 * s, 5.0f + tip * 0.3f},
+                {5 * s, 6.5f},
+                {2.5f * s, 4.5f}},
                col);
-        p.Bar({1.5f * s, 9.5f}, {13 * s, 13 + tip}, 0.8f, Shade(col, 0.35f), false);
-        p.Bar({7 * s, 12 + tip * 0.6f}, {9 * s, 7.5f + tip * 0.4f}, 0.6f, Shade(col, 0.35f), false);
+        p.Bar({2 * s, 10.5f}, {15 * s, 14.5f + tip}, 0.8f, Shade(col, 0.35f), false);
+        p.Bar({8 * s, 13 + tip * 0.6f}, {10.5f * s, 7.5f + tip * 0.4f}, 0.6f, Shade(col, 0.35f), false);
     };
     paintWing(-1.0f, farWing);
     // Ears, body, face.
-    p.Poly({{-3, 12.5f}, {-2.5f, 17.5f}, {0, 13.5f}}, l.bodyColor);
-    p.Poly({{1, 13.5f}, {3.5f, 17.5f}, {4, 12.5f}}, l.bodyColor);
-    p.Flat(SK::Triangle, 2.2f, 13.5f, 1.2f, 2.5f, l.detailColor);
-    p.ShadedPart(SK::Circle, -4.5f, 3.5f, 9, 11, l.bodyColor);
-    p.Flat(SK::Circle, -2.5f, 4.5f, 5, 5, Light(l.bodyColor, 0.15f));
-    EyePair(l, g, p, 2.6f, 10.4f, 1.8f, 3.0f);
+    p.Poly({{-3.5f, 13}, {-3, 18.5f}, {-0.2f, 14}}, l.bodyColor);
+    p.Poly({{1, 14}, {4, 18.5f}, {4.5f, 13}}, l.bodyColor);
+    p.Flat(SK::Triangle, 2.3f, 14.2f, 1.4f, 2.8f, l.detailColor);
+    p.ShadedPart(SK::Circle, -5.5f, 3.0f, 11, 12, l.bodyColor);
+    p.Flat(SK::Circle, -3.0f, 4.0f, 6, 5.5f, Light(l.bodyColor, 0.15f));
+    EyePair(l, g, p, 3.0f, 10.4f, 2.2f, 3.4f);
     // Little fangs; the mouth gapes in the attack.
     float gape = g.lunge * 1.5f;
     if (gape > 0.1f) p.Flat(SK::Circle, 0.2f, 6.6f - gape * 0.5f, 3, 1 + gape, Color::Hex(0x3a0d14));

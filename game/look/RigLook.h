@@ -63,6 +63,8 @@ struct RigLook {
     float height = 1.0f;
     // Extra width factor (broad golems, slim followers).
     float bulk = 1.0f;
+    // Beasts: leg length in rig pixels (short for rats and pigs).
+    float legLength = 7.5f;
     bool cape = false;
     // A long robe over the legs instead of trousers.
     bool robe = false;
