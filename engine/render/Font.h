@@ -19,6 +19,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/WorldMesh.h"
 
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
+
 namespace eng {
 
 class Texture;
@@ -69,19 +72,28 @@ public:
     // Appends glyph triangles (6 vertices each, batched by atlas page) in any unit space, y up:
     // `origin` is the baseline-left and `unitsPerPixel` converts pixels at `pixelSize` into the
     // mesh's units. Returns the advance in mesh units.
+    // With `outlinePixels` > 0 the glyphs are the outlines of that many raster pixels around the
+    // letters instead (drawn under the letters, at the same pen positions).
     float AppendGlyphs(WorldMesh& out, const std::string& utf8, float pixelSize, Vec2 origin,
-                       float unitsPerPixel, Color color);
+                       float unitsPerPixel, Color color, int outlinePixels = 0);
 
-    // Opens the face for this pixel size and rasterises every glyph of `utf8` not rasterised yet
-    // (scene loading: the texts a scene will show, or a whole character set).
-    void Prepare(const std::string& utf8, float pixelSize);
+    // Makes the raster size for this pixel size and rasterises every glyph of `utf8` not rasterised yet
+    // (scene loading: the texts a scene will show, or a whole character set). With
+    // `outlineToSize` > 0 the glyphs' outlines of that width (a fraction of the pixel size, see
+    // OutlinePixels) are rasterised as well.
+    void Prepare(const std::string& utf8, float pixelSize, float outlineToSize = 0.0f);
+    // Raster pixels of an outline `outlineToSize` times the text's size wide, for text drawn
+    // from `rasterSize` glyphs (at least one pixel; 0 when there is no outline).
+    static int OutlinePixels(float outlineToSize, int rasterSize);
     // Printable ASCII, the characters any of the game's texts is made of.
     static const std::string& PrintableAscii();
 
     // Glyphs rasterised so far (tests check that redrawing a word rasterises nothing new).
     static size_t rasterisedGlyphCount();
-    // Font faces opened so far, over every font and size.
+    // Raster sizes made so far, over every font.
     static size_t openedFaceCount();
+    // Font files read so far (each font reads its file once, whatever the sizes it is used at).
+    static size_t loadedFileCount();
     // The raster size used for a requested pixel size.
     static int RasterSize(float pixelSize);
 
@@ -94,9 +106,24 @@ private:
     explicit Font(std::string path);
     Face* FaceFor(int rasterSize);
     const Glyph* GlyphFor(Face& face, uint32_t codepoint, bool needImage);
+    // The glyph's outline `outlinePixels` wide, rasterised on first use.
+    const Glyph* OutlineGlyphFor(Face& face, uint32_t codepoint, int outlinePixels);
+    // Rasterises one glyph into the atlas (the face's outline setting decides which image);
+    // fills the glyph's size, place in the atlas and offsets as the face draws them.
+    void Rasterise(Face& face, uint32_t codepoint, Glyph& g);
+    // The font's one SDL_ttf face, read from the file on first use (null when it cannot be).
+    TTF_Font* OpenFile();
+    // The face set to `face`'s raster size (SDL_ttf keeps one size per face at a time).
+    TTF_Font* Sized(const Face& face);
+    // Kerning between two code points at the face's size, in raster pixels (cached per size).
+    float Kerning(Face& face, uint32_t prev, uint32_t codepoint);
 
     std::string path_;
     std::unordered_map<int, std::unique_ptr<Face>> faces_;
+    std::vector<unsigned char> file_;  // the font file, which the face reads from
+    TTF_Font* ttf_ = nullptr;
+    int ttfSize_ = 0;                  // the size the face is set to now
+    bool fileTried_ = false;
 };
 
 }  // namespace eng

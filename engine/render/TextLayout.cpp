@@ -112,22 +112,26 @@ void TextLayout::Draw(DrawList& out, Rect box, Color tint) const {
     }
 }
 
-void TextLayout::AppendTriangles(WorldMesh& out, float unitsPerPixel, Vec2 anchor, Color tint) const {
+void TextLayout::AppendTriangles(WorldMesh& out, float unitsPerPixel, Vec2 anchor, Color tint, int outlinePixels,
+                                 Color outlineColor) const {
     if (!built_) return;
     Font* f = font();
     float px = style_.pixelSize;
     float lh = f->LineHeight(px) * style_.lineSpacing;
     float ascent = f->Ascent(px);
     float left = -anchor.x * width_, bottom = -anchor.y * height_;
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        const Line& line = lines_[i];
-        float baseline = bottom + height_ - ascent - lh * static_cast<float>(i);
-        float x = left + AlignOffset(style_.align, width_, line.width);
-        for (const Piece& p : line.pieces) {
-            Color c = PieceColor(p, tint);
-            f->AppendGlyphs(out, p.text, px, Vec2{x + p.x, baseline} * unitsPerPixel, unitsPerPixel, c);
+    const Color outline = outlineColor.WithAlpha(outlineColor.a * style_.color.a * tint.a);
+    for (int pass = outlinePixels > 0 ? 0 : 1; pass < 2; ++pass)
+        for (size_t i = 0; i < lines_.size(); ++i) {
+            const Line& line = lines_[i];
+            float baseline = bottom + height_ - ascent - lh * static_cast<float>(i);
+            float x = left + AlignOffset(style_.align, width_, line.width);
+            for (const Piece& p : line.pieces) {
+                Vec2 at = Vec2{x + p.x, baseline} * unitsPerPixel;
+                if (pass == 0) f->AppendGlyphs(out, p.text, px, at, unitsPerPixel, outline, outlinePixels);
+                else f->AppendGlyphs(out, p.text, px, at, unitsPerPixel, PieceColor(p, tint));
+            }
         }
-    }
 }
 
 }  // namespace eng

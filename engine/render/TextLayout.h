@@ -54,7 +54,11 @@ public:
     // Appends the text as triangles in any unit space (y up): the layout's pixels are mapped by
     // `unitsPerPixel` and placed so that `anchor` (a fraction of the text block from its
     // bottom-left) sits at the origin; lines align inside the block by the style's alignment.
-    void AppendTriangles(WorldMesh& out, float unitsPerPixel, Vec2 anchor, Color tint = Color::White()) const;
+    // With `outlinePixels` > 0 every letter's outline that many layout pixels wide goes first,
+    // in `outlineColor` (faded with the tint), so the whole text is one mesh: outlines under
+    // letters, and no outline over a neighbouring letter.
+    void AppendTriangles(WorldMesh& out, float unitsPerPixel, Vec2 anchor, Color tint = Color::White(),
+                         int outlinePixels = 0, Color outlineColor = Color::Black()) const;
 
     // The drawn colour of a piece under a tint.
     Color PieceColor(const Piece& p, Color tint) const;

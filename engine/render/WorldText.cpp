@@ -34,9 +34,15 @@ float WorldText::preferredHeight() {
     return fontSize > 0 ? layout_.preferredHeight() * fontSize / px : 0;
 }
 
+int WorldText::OutlinePixels(float rasterSize) const {
+    if (!(outlineWidth > 0) || !(fontSize > 0)) return 0;
+    return Font::OutlinePixels(outlineWidth / fontSize, Font::RasterSize(rasterSize));
+}
+
 void WorldText::PrepareGlyphs(float pixelsPerUnit, const std::string& chars) {
     float onScreen = fontSize * std::fabs(transform()->lossyScale().y) * pixelsPerUnit;
-    if (onScreen >= 1.0f) Font::Default(bold)->Prepare(text + chars, onScreen);
+    if (onScreen >= 1.0f)
+        Font::Default(bold)->Prepare(text + chars, onScreen, outlineWidth > 0 && fontSize > 0 ? outlineWidth / fontSize : 0);
 }
 
 bool WorldText::PrepareLocal(float pixelsPerUnit) {
@@ -52,17 +58,20 @@ bool WorldText::PrepareLocal(float pixelsPerUnit) {
     Vec2 anchor{alignment == TextAlign::Left ? 0.0f : alignment == TextAlign::Center ? 0.5f : 1.0f,
                 verticalAlignment == TextVAlign::Bottom ? 0.0f : verticalAlignment == TextVAlign::Middle ? 0.5f : 1.0f};
     float units = fontSize / px;
+    const int outline = OutlinePixels(px);
     if (localLayout_ == layout_.version() && localLayout_ != 0 && localUnits_ == units && localAnchor_ == anchor &&
-        localColor_ == color)
+        localColor_ == color && localOutline_ == outline && (outline == 0 || localOutlineColor_ == outlineColor))
         return !local_.vertices.empty();
     local_.Clear();
     // The text's own <color> tags are kept; the component colour tints everything.
-    layout_.AppendTriangles(local_, units, anchor, color);
+    layout_.AppendTriangles(local_, units, anchor, color, outline, outlineColor);
     local_.Close();
     localLayout_ = layout_.version();
     localUnits_ = units;
     localAnchor_ = anchor;
     localColor_ = color;
+    localOutline_ = outline;
+    localOutlineColor_ = outlineColor;
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     for (size_t i = 0; i < local_.vertices.size(); ++i) {
         Vec2 p = local_.vertices[i].pos;

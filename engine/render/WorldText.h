@@ -22,6 +22,11 @@ public:
     bool richText = true;
     // Wrap width in world units (0: one line per explicit line break).
     float maxWidth = 0;
+    // A dark edge around every letter for legibility over play, in world units before the
+    // object's scale (0: none). Drawn under the letters from the glyph atlas in the same mesh,
+    // in `outlineColor` whatever the colour tags say, fading with `color`'s alpha.
+    float outlineWidth = 0;
+    Color outlineColor = Color::Black();
 
     // Text property in the game's words.
     const std::string& Text() const { return text; }
@@ -45,6 +50,8 @@ public:
 
 private:
     void Layout(float pixelSize);
+    // The outline's width in raster pixels for glyphs of this raster size (0: none).
+    int OutlinePixels(float rasterSize) const;
     // Lays the text out for this camera and makes sure `local_` holds its glyphs in local units;
     // false when nothing shows.
     bool PrepareLocal(float pixelsPerUnit);
@@ -60,6 +67,8 @@ private:
     float localUnits_ = 0;
     Vec2 localAnchor_;
     Color localColor_;
+    int localOutline_ = 0;
+    Color localOutlineColor_;
 };
 
 }  // namespace eng

@@ -15,6 +15,13 @@ namespace {
 constexpr int32_t kReportMinutes[] = {1, 3, 5, 7, 10, 30};
 constexpr int64_t kFirstDaySeconds = 24 * 60 * 60;
 
+// Whether `now` falls in the 24 hours from `firstOpen`; a first opening later than now (a clock
+// set back) is not. The age is taken unsigned, so no pair of times can overflow it.
+bool WithinFirstDay(int64_t firstOpen, int64_t now) {
+    if (now < firstOpen) return false;
+    return static_cast<uint64_t>(now) - static_cast<uint64_t>(firstOpen) < static_cast<uint64_t>(kFirstDaySeconds);
+}
+
 AnalyticsManager* Ready() {
     AnalyticsManager* m = AnalyticsManager::instance();
     return m && AnalyticsManager::isAnalyticsInit() ? m : nullptr;
@@ -65,9 +72,11 @@ eng::Routine AnalyticsManager::AnalyticsStartup() {
     m_analyticsApp = platform::AnalyticsSdk::DefaultInstance();
 
     const int64_t now = SystemManager::GetUnixTime(SystemManager::Now());
-    AnalyticsSaveData record = platform::SaveData::Load<AnalyticsSaveData>(kSaveKey).value_or(AnalyticsSaveData{now, 0, 0});
+    // A clock before 1970 still makes a record the next start can read.
+    AnalyticsSaveData record =
+        platform::SaveData::Load<AnalyticsSaveData>(kSaveKey).value_or(AnalyticsSaveData{std::max<int64_t>(now, 0), 0, 0});
     if (record.playCount < std::numeric_limits<int32_t>::max()) ++record.playCount;
-    const bool firstDay = now >= record.firstOpenTime && now - record.firstOpenTime < kFirstDaySeconds;
+    const bool firstDay = WithinFirstDay(record.firstOpenTime, now);
     SetUsageState(record, firstDay, firstDay ? record.playMin : 0, eng::Time::time(),
                   m_analyticsStatus == AnalyticsSdkStatus::SUCCESS);
 }

@@ -14,6 +14,10 @@ void from_json(const nlohmann::json& j, AnalyticsSaveData& d) {
     r.Field("firstOpenTime", d.firstOpenTime);
     r.Field("playMin", d.playMin);
     r.Field("playCount", d.playCount);
+    // No play writes these; a record holding them is damaged, not a record to go on counting.
+    if (d.firstOpenTime < 0) r.Fail("firstOpenTime", "a time from 1970 on (0 or more)");
+    if (d.playMin < 0) r.Fail("playMin", "0 or more minutes");
+    if (d.playCount < 0) r.Fail("playCount", "0 or more plays");
 }
 
 }  // namespace game

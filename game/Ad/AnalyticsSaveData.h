@@ -17,8 +17,8 @@ struct AnalyticsSaveData {
 };
 
 void to_json(nlohmann::json& j, const AnalyticsSaveData& d);
-// Throws on a missing field, a non-integer or a value out of its type's range (the save-data
-// package then sets the file aside).
+// Throws on a missing field, a non-integer, a value out of its type's range or a negative value
+// (the save-data package then sets the file aside).
 void from_json(const nlohmann::json& j, AnalyticsSaveData& d);
 
 }  // namespace game

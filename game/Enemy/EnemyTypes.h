@@ -9,25 +9,18 @@
 namespace game {
 
 // The enemy kinds; the values key the enemy manager's live counters.
-enum class EnemyType : int32_t {
-    soldier = 0,
-    sniper = 1,
-    sniperBullet = 2,
-    tank = 3,
-    shatter = 4,
-    shatterChild = 5,
-    covert = 6,
-    supporter = 7,
-    groupHead = 8,
-    groupChild = 9,
-};
-
-template <>
-struct EnumNames<EnemyType> {
-    static constexpr std::array<std::string_view, 10> names{
-        "soldier", "sniper", "sniperBullet", "tank",      "shatter",
-        "shatterChild", "covert", "supporter", "groupHead", "groupChild"};
-};
+ENG_ENUM(EnemyType, int32_t,
+    soldier,
+    sniper,
+    sniperBullet,
+    tank,
+    shatter,
+    shatterChild,
+    covert,
+    supporter,
+    groupHead,
+    groupChild,
+);
 
 // Whether the enemy manager keeps a live counter for the kind (only these can have spawn tables).
 constexpr bool IsCountedEnemyType(EnemyType type) {

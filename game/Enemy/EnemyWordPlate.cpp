@@ -34,21 +34,15 @@ void EnemyWordPlate::FollowWorldWord(eng::WorldText& text) {
     if (text.text != shownText || text.fontSize != shownSize) {
         shownText = text.text;
         shownSize = text.fontSize;
-        std::string plain = StripTags(shownText);
-        for (const auto& o : outline)
-            if (eng::WorldText* copy = o.Get()) {
-                copy->text = plain;
-                copy->fontSize = shownSize;
-            }
         if (eng::SpriteRenderer* p = plate.Get()) {
             float width = text.preferredWidth();
-            if (width <= 0) width = static_cast<float>(plain.size()) * shownSize * kLetterWidth;
+            if (width <= 0) width = static_cast<float>(StripTags(shownText).size()) * shownSize * kLetterWidth;
             p->size = {width + shownSize * paddingX, shownSize * (1.0f + paddingY)};
         }
     }
+    // The outline fades with the word's own alpha as it is drawn.
+    text.outlineColor = outlineColor;
     float alpha = text.color.a;
-    for (const auto& o : outline)
-        if (eng::WorldText* copy = o.Get()) copy->color = outlineColor.WithAlpha(outlineColor.a * alpha);
     if (eng::SpriteRenderer* p = plate.Get()) {
         p->color = plateColor.WithAlpha(plateColor.a * alpha);
         // No plate before the first word is drawn.

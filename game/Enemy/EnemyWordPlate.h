@@ -1,12 +1,11 @@
 // Keeps an enemy's word readable over the field: a light plate behind the letters (the typed
 // part is drawn black) and a dark outline around the untyped white letters. Both follow the
 // word's text, size and alpha (dimmed, faded out or hidden with it). Works for a word drawn in
-// the world (WorldText, outlined by dark copies under it) or on a canvas (Text, which outlines
-// itself).
+// the world (WorldText, whose outline is drawn with its letters) or on a canvas (Text, which
+// outlines itself).
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -23,10 +22,9 @@ namespace game {
 
 class EnemyWordPlate : public eng::Component {
 public:
-    // A word drawn in the world, its plate, and the copies that outline it.
+    // A word drawn in the world and its plate.
     eng::Ref<eng::WorldText> word;
     eng::Ref<eng::SpriteRenderer> plate;
-    std::vector<eng::Ref<eng::WorldText>> outline;
     // A word drawn on a canvas and its plate.
     eng::Ref<eng::Text> uiWord;
     eng::Ref<eng::Image> uiPlate;
@@ -40,7 +38,7 @@ public:
     // Matches the plate and the outline to the word as it will be drawn this frame.
     void LateUpdate() override;
 
-    // The word without its colour tags (what the outline shows).
+    // The word without its colour tags.
     static std::string StripTags(const std::string& text);
 
 private:

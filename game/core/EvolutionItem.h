@@ -13,22 +13,16 @@
 namespace game {
 
 // What an evolution upgrade entry changes (EvolutionItem::UpgradeType).
-enum class EvolutionUpgradeType : int32_t {
-    none = 0,
-    extension = 1,
-    damage = 2,
-    chance = 3,
-    range = 4,
-    attackCount = 5,
-    speed = 6,
-    duration = 7,
-};
-
-template <>
-struct EnumNames<EvolutionUpgradeType> {
-    static constexpr std::array<std::string_view, 8> names{"none",  "extension",   "damage", "chance",
-                                                           "range", "attackCount", "speed",  "duration"};
-};
+ENG_ENUM(EvolutionUpgradeType, int32_t,
+    none,
+    extension,
+    damage,
+    chance,
+    range,
+    attackCount,
+    speed,
+    duration,
+);
 
 // One upgrade of an evolution step.
 class EvolutionItemUpgradeData {

@@ -13,31 +13,23 @@
 namespace game {
 
 // What a level-up upgrade entry changes on the weapon (LevelUpItem::UpgradeType).
-enum class LevelUpUpgradeType : int32_t {
-    none = 0,
-    killCount = 1,
-    lifeTime = 2,
-    spinRate = 3,
-    damage = 4,
-    hitArea = 5,
-    generateCount = 6,
-    range = 7,
-    chance = 8,
-    badStatusRate = 9,
-    criticalChance = 10,
-    criticalDamage = 11,
-    criticalMulti = 12,
-    attackRate = 13,
-    unique = 14,
-};
-
-template <>
-struct EnumNames<LevelUpUpgradeType> {
-    static constexpr std::array<std::string_view, 15> names{
-        "none",  "killCount", "lifeTime",       "spinRate",       "damage",
-        "hitArea", "generateCount", "range",    "chance",         "badStatusRate",
-        "criticalChance", "criticalDamage", "criticalMulti", "attackRate", "unique"};
-};
+ENG_ENUM(LevelUpUpgradeType, int32_t,
+    none,
+    killCount,
+    lifeTime,
+    spinRate,
+    damage,
+    hitArea,
+    generateCount,
+    range,
+    chance,
+    badStatusRate,
+    criticalChance,
+    criticalDamage,
+    criticalMulti,
+    attackRate,
+    unique,
+);
 
 // One upgrade a card hands to the weapon: what grows and by how much.
 class LevelUpItemUpgradeData {
@@ -55,7 +47,7 @@ public:
 
     using UpgradeType = LevelUpUpgradeType;
     // What choosing the card does; only newWeapon differs, the others all upgrade.
-    enum class ItemType : int32_t { newWeapon = 0, upgrade = 1, dropItem = 2, evolution = 3 };
+    ENG_MEMBER_ENUM(ItemType, int32_t, newWeapon, upgrade, dropItem, evolution );
 
     ItemType itemType = ItemType::upgrade;
     int32_t rarity = 1;        // stars on the card, 1 to 3
@@ -85,11 +77,6 @@ public:
     static void Check(const LevelUpItem& item, const DataCheck& c, TemplateCheck mode);
     // What is allowed but likely unmeant (an upgrade card that changes nothing); one line each.
     static std::vector<std::string> Warnings(const LevelUpItem& item, const DataCheck& c);
-};
-
-template <>
-struct EnumNames<LevelUpItem::ItemType> {
-    static constexpr std::array<std::string_view, 4> names{"newWeapon", "upgrade", "dropItem", "evolution"};
 };
 
 }  // namespace game

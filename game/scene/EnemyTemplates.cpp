@@ -201,9 +201,8 @@ eng::GameObject* BuildDamagePopup(const eng::TemplateInfo& info) {
     group->sortingOrder = look.order;
     auto* plate = root->AddComponent<EnemyWordPlate>();
     eng::WorldText* text = AddOutlinedText(root, plate);
-    // The outline copies sit a fixed distance away in world units, whatever the pop-up's scale.
-    for (const auto& o : plate->outline)
-        if (eng::WorldText* copy = o.Get()) copy->transform()->SetLocalPosition(copy->transform()->localPosition() / look.scale);
+    // The outline is as wide in world units as a word's, whatever the pop-up's scale.
+    text->outlineWidth = kWordOutline / look.scale;
     text->fontSize = look.fontSize;
     text->color = look.color;
     root->AddComponent<DamegePopupEffect>();
@@ -274,11 +273,13 @@ eng::GameObject* BuildEnemyParts(eng::GameObject* root, EnemyBase* enemy, const 
 void PrepareEnemyTextGlyphs(float pixelsPerUnit) {
     eng::Font* bold = eng::Font::Default(true);
     // World words and canvas words show at the same size: the canvas maps its units back.
-    bold->Prepare(eng::Font::PrintableAscii(), kWordSize * pixelsPerUnit);
+    bold->Prepare(eng::Font::PrintableAscii(), kWordSize * pixelsPerUnit, kWordOutline / kWordSize);
     const std::string digits = "-0123456789";
     const DamagePopupDef& popup = EnemyParts().damagePopup;
-    bold->Prepare(digits, popup.fontSize * popup.scale * pixelsPerUnit);
-    bold->Prepare(digits, DamegePopupEffect::kCriticalFontSize * popup.scale * pixelsPerUnit);
+    const float popupOutline = kWordOutline / popup.scale;
+    bold->Prepare(digits, popup.fontSize * popup.scale * pixelsPerUnit, popupOutline / popup.fontSize);
+    bold->Prepare(digits, DamegePopupEffect::kCriticalFontSize * popup.scale * pixelsPerUnit,
+                  popupOutline / DamegePopupEffect::kCriticalFontSize);
 }
 
 void RegisterEnemyTemplates() {

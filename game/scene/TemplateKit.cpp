@@ -1,6 +1,5 @@
 #include "scene/TemplateKit.h"
 
-#include <array>
 
 #include "Enemy/EnemyWordPlate.h"
 #include "Player/TimedEffect.h"
@@ -226,15 +225,9 @@ eng::Slider* AddGauge(eng::Transform* parent, const std::string& name, eng::Vec2
 // ---- words ----------------------------------------------------------------------------------
 
 eng::WorldText* AddOutlinedText(eng::GameObject* at, EnemyWordPlate* plate) {
-    static constexpr std::array<eng::Vec2, 8> kAround{{{-1, 0}, {1, 0}, {0, -1}, {0, 1},
-                                                       {-0.7f, -0.7f}, {0.7f, -0.7f}, {-0.7f, 0.7f}, {0.7f, 0.7f}}};
-    for (eng::Vec2 d : kAround) {
-        eng::GameObject* copyObject = Child("Outline", at, eng::Vec3{d.x * kWordOutline, d.y * kWordOutline, 0});
-        auto* copy = copyObject->AddComponent<eng::WorldText>();
-        copy->sortingOrder = -1;
-        plate->outline.emplace_back(copy);
-    }
     auto* text = at->AddComponent<eng::WorldText>();
+    text->outlineWidth = kWordOutline;
+    text->outlineColor = plate->outlineColor;
     plate->word = text;
     return text;
 }

@@ -142,13 +142,13 @@ eng::Slider* AddGauge(eng::Transform* parent, const std::string& name, eng::Vec2
 
 // ---- words ----------------------------------------------------------------------------------
 
-// Line height of a word in world units, the offset of each outline copy, and where words sort.
+// Line height of a word in world units, the width of its outline, and where words sort.
 constexpr float kWordSize = 0.42f;
 constexpr float kWordOutline = 0.035f;
 constexpr const char* kWordLayer = "UI";
 constexpr int kWordOrder = 5;
 
-// A world text on `at` with eight dark copies around it, all handed to the plate.
+// A world text on `at` with a dark outline in the plate's outline colour, handed to the plate.
 eng::WorldText* AddOutlinedText(eng::GameObject* at, EnemyWordPlate* plate);
 // A word drawn in the world at `local` above `root`, readable like an enemy's: a sorting group
 // over everything on the field, a plate and an outline; the word state on `root` drives it.

@@ -107,7 +107,7 @@ TEST_F(StartupTest, ABrokenSceneFileStillPlaysAWholeRun) {
                                   {}, 300);
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.err.find("scenes/GameMain.json: \"camera\": expected an object"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("scenes/GameMain.json: field \"camera\": expected an object"), std::string::npos) << r.err;
     auto j = nlohmann::json::parse(r.out);
     EXPECT_TRUE(j["outcome"] == "gameclear" || j["outcome"] == "gameover") << j.dump();
     ExpectNoSanitizerReport(r);

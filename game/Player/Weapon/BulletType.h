@@ -8,16 +8,11 @@
 
 namespace game {
 
-enum class BulletType : int32_t {
-    Normal = 0,    // in a line; a bullet ends on its hit
-    Ricochet = 1,  // in a line; a bullet turns to another enemy after a hit
-    Shotgun = 2,   // over a fan; a bullet ends on its hit
-    Double = 3,    // over a fan; a bullet turns to another enemy after a hit
-};
-
-template <>
-struct EnumNames<BulletType> {
-    static constexpr std::array<std::string_view, 4> names{"Normal", "Ricochet", "Shotgun", "Double"};
-};
+ENG_ENUM(BulletType, int32_t,
+    Normal,    // in a line; a bullet ends on its hit
+    Ricochet,  // in a line; a bullet turns to another enemy after a hit
+    Shotgun,   // over a fan; a bullet ends on its hit
+    Double,    // over a fan; a bullet turns to another enemy after a hit
+);
 
 }  // namespace game

@@ -56,19 +56,31 @@ void WeaponBase::Attack(eng::Vec3 /*origin*/, EnemyBase* /*enemy*/) {}
 
 void WeaponBase::DisableAttack() {}
 
-void WeaponBase::Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& /*data2*/) {
+bool WeaponBase::Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) {
     upgradeCount = SaturatingAdd(upgradeCount, 1);
     if (OnUpgradeAction.HasSubscribers()) OnUpgradeAction.Invoke(upgradeCount);
-    switch (data1.upgradeType) {
+    bool handled = true;
+    for (const auto& [entry, second] : {std::pair{&data1, false}, std::pair{&data2, true}}) {
+        if (second && entry->upgradeType == LevelUpUpgradeType::none) continue;  // no second upgrade
+        if (UpgradeEntry(*entry, second)) continue;
+        eng::LogError("エラーアイテム");
+        handled = false;
+    }
+    return handled;
+}
+
+bool WeaponBase::UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) {
+    if (second) return true;
+    switch (entry.upgradeType) {
         case LevelUpUpgradeType::damage:
-            if (!damages.empty()) damages.front().value += damages.front().value * data1.upgradeParamater;
-            break;
+            if (!damages.empty()) damages.front().value += damages.front().value * entry.upgradeParamater;
+            return true;
         case LevelUpUpgradeType::killCount:
-            killCount = SaturatingAdd(killCount, data1.upgradeParamater);
+            killCount = SaturatingAdd(killCount, entry.upgradeParamater);
             if (EvolutionCheck()) Evolution();
-            break;
+            return true;
         default:
-            break;
+            return false;
     }
 }
 

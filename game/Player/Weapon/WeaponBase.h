@@ -88,8 +88,10 @@ public:
     virtual void Attack(eng::Vec3 origin, EnemyBase* enemy);
     // Stops the kind's own timers (the player has died).
     virtual void DisableAttack();
-    // Applies a level-up card's two upgrade entries.
-    virtual void Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2);
+    // Applies a level-up card: counts it (and shows the count), then hands the first entry and a
+    // second one other than `none` to UpgradeEntry. An entry no one handled logs "エラーアイテム"
+    // once, here; the result says whether both were handled.
+    bool Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2);
     // Reached whenever the kill count passes the next evolution step: requests the evolution
     // choice once per step while the tree still offers two routes.
     virtual void Evolution();
@@ -126,6 +128,10 @@ public:
     float DPS() const;
 
 protected:
+    // Applies one entry of a level-up card (`second`: the card's second entry) and says whether
+    // the weapon handled its type. The base handles `damage` and `killCount` as the first entry
+    // and ignores every second entry; a kind handles its own types and hands the others to the base.
+    virtual bool UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second);
     // Number of places in `word` holding one of the condition characters (each listed one counts).
     int32_t IncludeGryphCount(const std::string& word) const;
     // Adds to the first damage entry of the element, or appends one.

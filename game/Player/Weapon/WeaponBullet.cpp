@@ -56,29 +56,16 @@ eng::Routine WeaponBullet::BulletOut(eng::Vec3 origin, eng::Vec3 target) {
     }
 }
 
-void WeaponBullet::Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) {
-    WeaponBase::Upgrade(data1, data2);
-    switch (data1.upgradeType) {
-        case LevelUpUpgradeType::killCount:
-        case LevelUpUpgradeType::damage:
-            break;
-        case LevelUpUpgradeType::criticalChance:
-            criticalChance += data1.upgradeParamater;
-            break;
-        default:
-            eng::LogError("エラーアイテム");
-            break;
+bool WeaponBullet::UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) {
+    const float p = entry.upgradeParamater;
+    if (second) {
+        if (entry.upgradeType != LevelUpUpgradeType::criticalDamage) return false;
+        criticalDamage = criticalDamage * (1 + p);
+        return true;
     }
-    switch (data2.upgradeType) {
-        case LevelUpUpgradeType::none:
-            break;
-        case LevelUpUpgradeType::criticalDamage:
-            criticalDamage = criticalDamage * (1 + data2.upgradeParamater);
-            break;
-        default:
-            eng::LogError("エラーアイテム");
-            break;
-    }
+    if (entry.upgradeType != LevelUpUpgradeType::criticalChance) return WeaponBase::UpgradeEntry(entry, second);
+    criticalChance += p;
+    return true;
 }
 
 void WeaponBullet::EvolutionComplete(const EvolutionData& data) {

@@ -30,8 +30,8 @@ public:
 
     // Fires a burst from `origin` at where `enemy` stands now.
     void Attack(eng::Vec3 origin, EnemyBase* enemy) override;
-    // Applies a level-up card: damage and kill count in the base, critical chance and damage here.
-    void Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) override;
+    // A level-up card's entry: damage and kill count in the base, critical chance as the first entry and critical damage as the second here.
+    bool UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) override;
     // Applies an evolution step's upgrade list: bullet pattern, chain, damage, status effects, fan, count.
     void EvolutionComplete(const EvolutionData& data) override;
 

@@ -21,23 +21,13 @@ void WeaponComet::Attack(eng::Vec3 /*origin*/, EnemyBase* /*enemy*/) {}
 
 void WeaponComet::DisableAttack() { StopCoroutine(attackRoutine); }
 
-void WeaponComet::Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) {
-    WeaponBase::Upgrade(data1, data2);
-    const float p = data1.upgradeParamater;
-    switch (data1.upgradeType) {
-        case LevelUpUpgradeType::killCount:
-        case LevelUpUpgradeType::damage:
-            break;
-        case LevelUpUpgradeType::range:
-            range = range + range * p;
-            break;
-        case LevelUpUpgradeType::attackRate:
-            spawnRate = spawnRate + spawnRate * p;
-            break;
-        default:
-            eng::LogError("エラーアイテム");
-            break;
-    }
+bool WeaponComet::UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) {
+    const float p = entry.upgradeParamater;
+    if (second) return WeaponBase::UpgradeEntry(entry, second);
+    if (entry.upgradeType == LevelUpUpgradeType::range) range = range + range * p;
+    else if (entry.upgradeType == LevelUpUpgradeType::attackRate) spawnRate = spawnRate + spawnRate * p;
+    else return WeaponBase::UpgradeEntry(entry, second);
+    return true;
 }
 
 void WeaponComet::AttackEnd() {

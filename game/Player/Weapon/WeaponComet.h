@@ -28,8 +28,8 @@ public:
     void Attack(eng::Vec3 origin, EnemyBase* enemy) override;
     // Cancels a pending wait for the next marker (a marker on the field ends by its own rules).
     void DisableAttack() override;
-    // Applies a level-up card: damage and kill count in the base, marker range and comet rate here.
-    void Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) override;
+    // A level-up card's entry: damage and kill count in the base, marker range and comet rate here.
+    bool UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) override;
 
     // Begins the wait for the next marker; a marker calls it once, when it ends.
     void AttackEnd();

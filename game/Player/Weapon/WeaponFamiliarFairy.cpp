@@ -24,24 +24,20 @@ void WeaponFamiliarFairy::DisableAttack() {
     if (MagicEffectFamiliarFairy* f = fairy.Get()) f->StopAttack();
 }
 
-void WeaponFamiliarFairy::Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) {
-    WeaponBase::Upgrade(data1, data2);
-    float p = data1.upgradeParamater;
-    switch (data1.upgradeType) {
-        case LevelUpUpgradeType::killCount:
-        case LevelUpUpgradeType::damage:
-            break;
+bool WeaponFamiliarFairy::UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) {
+    if (second) return WeaponBase::UpgradeEntry(entry, second);
+    MagicEffectFamiliarFairy* summoned = fairy.Get();
+    switch (entry.upgradeType) {
         case LevelUpUpgradeType::range:
-            range += range * p;
-            if (MagicEffectFamiliarFairy* f = fairy.Get()) f->UpgradeRange(range);
-            break;
+            range += range * entry.upgradeParamater;
+            if (summoned) summoned->UpgradeRange(range);
+            return true;
         case LevelUpUpgradeType::attackRate:
-            rateOfFire += p;
-            if (MagicEffectFamiliarFairy* f = fairy.Get()) f->UpgradeRateofFire(rateOfFire);
-            break;
+            rateOfFire += entry.upgradeParamater;
+            if (summoned) summoned->UpgradeRateofFire(rateOfFire);
+            return true;
         default:
-            eng::LogError("エラーアイテム");
-            break;
+            return WeaponBase::UpgradeEntry(entry, second);
     }
 }
 

@@ -26,8 +26,8 @@ public:
     void Attack(eng::Vec3 origin, EnemyBase* enemy) override;
     // Stops the fairy's shooting (the player has died); it still turns to its targets.
     void DisableAttack() override;
-    // Applies a level-up card: damage and kill count in the base, range and rate of fire here.
-    void Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) override;
+    // A level-up card's entry: damage and kill count in the base, range and rate of fire here (also given to the summoned fairy).
+    bool UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) override;
 };
 
 }  // namespace game

@@ -20,23 +20,13 @@ void WeaponFamiliarWolf::Attack(eng::Vec3 /*origin*/, EnemyBase* enemy) {
     }
 }
 
-void WeaponFamiliarWolf::Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) {
-    WeaponBase::Upgrade(data1, data2);
-    float p = data1.upgradeParamater;
-    switch (data1.upgradeType) {
-        case LevelUpUpgradeType::killCount:
-        case LevelUpUpgradeType::damage:
-            break;
-        case LevelUpUpgradeType::range:
-            range += range * p;
-            break;
-        case LevelUpUpgradeType::lifeTime:
-            lifespan += lifespan * p;
-            break;
-        default:
-            eng::LogError("エラーアイテム");
-            break;
-    }
+bool WeaponFamiliarWolf::UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) {
+    float* grown = nullptr;
+    if (!second && entry.upgradeType == LevelUpUpgradeType::range) grown = &range;
+    if (!second && entry.upgradeType == LevelUpUpgradeType::lifeTime) grown = &lifespan;
+    if (!grown) return WeaponBase::UpgradeEntry(entry, second);
+    *grown += *grown * entry.upgradeParamater;
+    return true;
 }
 
 }  // namespace game

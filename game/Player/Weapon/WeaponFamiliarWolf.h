@@ -19,8 +19,8 @@ public:
 
     // Summons the wolves for `enemy`'s last word at the enemy's position (`origin` is not used).
     void Attack(eng::Vec3 origin, EnemyBase* enemy) override;
-    // Applies a level-up card: damage and kill count in the base, range and lifespan here.
-    void Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) override;
+    // A level-up card's entry: damage and kill count in the base, range and lifespan here.
+    bool UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) override;
 };
 
 }  // namespace game

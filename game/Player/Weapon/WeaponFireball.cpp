@@ -13,4 +13,9 @@ void WeaponFireball::Attack(eng::Vec3 origin, EnemyBase* enemy) {
     fireball->StartAttack(origin, enemy->Position());
 }
 
+bool WeaponFireball::UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) {
+    WeaponBase::UpgradeEntry(entry, second);
+    return true;
+}
+
 }  // namespace game

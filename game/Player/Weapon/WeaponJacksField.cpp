@@ -20,26 +20,14 @@ MagicEffectJacksField* WeaponJacksField::CreateField() {
     return CreateMagicEffect<MagicEffectJacksField>("field", "jacks field");
 }
 
-void WeaponJacksField::Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) {
-    WeaponBase::Upgrade(data1, data2);
-    const float p = data1.upgradeParamater;
-    switch (data1.upgradeType) {
-        case LevelUpUpgradeType::killCount:
-        case LevelUpUpgradeType::damage:
-            break;
-        case LevelUpUpgradeType::lifeTime:
-            lifeTime = lifeTime + lifeTime * p;
-            break;
-        case LevelUpUpgradeType::range:
-            range = range + range * p;
-            break;
-        case LevelUpUpgradeType::chance:
-            RaiseEffectChance(AddEffectType::stan, p);
-            break;
-        default:
-            eng::LogError("エラーアイテム");
-            break;
-    }
+bool WeaponJacksField::UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) {
+    const float p = entry.upgradeParamater;
+    const LevelUpUpgradeType type = second ? LevelUpUpgradeType::none : entry.upgradeType;
+    if (type == LevelUpUpgradeType::lifeTime) lifeTime = lifeTime + lifeTime * p;
+    else if (type == LevelUpUpgradeType::range) range = range + range * p;
+    else if (type == LevelUpUpgradeType::chance) RaiseEffectChance(AddEffectType::stan, p);
+    else return WeaponBase::UpgradeEntry(entry, second);
+    return true;
 }
 
 }  // namespace game

@@ -23,8 +23,8 @@ public:
 
     // Lays a field at `enemy` unless its word is the one that laid the previous field.
     void Attack(eng::Vec3 origin, EnemyBase* enemy) override;
-    // Applies a level-up card: damage and kill count in the base; field time, size and stun chance here.
-    void Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) override;
+    // A level-up card's entry: damage and kill count in the base, field time, size and stun chance here.
+    bool UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) override;
 
     // The word of the enemy at which the previous field was laid (empty before the first field).
     const std::optional<std::string>& LastWord() const { return lastWord; }

@@ -25,22 +25,16 @@ MagicEffectMineVolt* WeaponMineVolt::CreateMine() {
     return CreateMagicEffect<MagicEffectMineVolt>("mine", "mine");
 }
 
-void WeaponMineVolt::Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) {
-    WeaponBase::Upgrade(data1, data2);
-    switch (data1.upgradeType) {
-        case LevelUpUpgradeType::killCount:
-        case LevelUpUpgradeType::damage:
-            break;
-        case LevelUpUpgradeType::range:
-            range = range * (1 + data1.upgradeParamater);
-            break;
-        case LevelUpUpgradeType::unique:
-            multiLaunchCount = SaturatingAdd(multiLaunchCount, 1.0f);
-            break;
-        default:
-            eng::LogError("エラーアイテム");
-            break;
+bool WeaponMineVolt::UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) {
+    if (!second && entry.upgradeType == LevelUpUpgradeType::range) {
+        range = range * (1 + entry.upgradeParamater);
+        return true;
     }
+    if (!second && entry.upgradeType == LevelUpUpgradeType::unique) {
+        multiLaunchCount = SaturatingAdd(multiLaunchCount, 1.0f);
+        return true;
+    }
+    return WeaponBase::UpgradeEntry(entry, second);
 }
 
 }  // namespace game

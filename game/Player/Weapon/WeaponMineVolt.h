@@ -18,8 +18,8 @@ public:
 
     // Lays `multiLaunchCount` mines on `enemy`, heading from a random angle on in steps of 10 degrees.
     void Attack(eng::Vec3 origin, EnemyBase* enemy) override;
-    // Applies a level-up card: damage and kill count in the base, trigger radius and one more mine here.
-    void Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) override;
+    // A level-up card's entry: damage and kill count in the base, trigger radius and one more mine here.
+    bool UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) override;
 
 private:
     // Creates one mine; null (logged) when the template gives none.

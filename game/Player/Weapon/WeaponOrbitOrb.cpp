@@ -69,22 +69,12 @@ eng::Routine WeaponOrbitOrb::ListCheck() {
     }
 }
 
-void WeaponOrbitOrb::Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) {
-    WeaponBase::Upgrade(data1, data2);
-    switch (data1.upgradeType) {
-        case LevelUpUpgradeType::killCount:
-        case LevelUpUpgradeType::damage:
-            break;
-        case LevelUpUpgradeType::lifeTime:
-            lifeTime = lifeTime * (1 + data1.upgradeParamater);
-            break;
-        case LevelUpUpgradeType::unique:
-            isExtend = true;
-            break;
-        default:
-            eng::LogError("エラーアイテム");
-            break;
-    }
+bool WeaponOrbitOrb::UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) {
+    const bool first = !second;
+    if (first && entry.upgradeType == LevelUpUpgradeType::lifeTime) lifeTime = lifeTime * (1 + entry.upgradeParamater);
+    else if (first && entry.upgradeType == LevelUpUpgradeType::unique) isExtend = true;
+    else return WeaponBase::UpgradeEntry(entry, second);
+    return true;
 }
 
 void WeaponOrbitOrb::EvolutionComplete(const EvolutionData& data) {

@@ -19,12 +19,12 @@ class MagicEffectOrbitOrb;
 class WeaponOrbitOrb : public WeaponBase {
 public:
     // What the orbs of an attack become.
-    enum class ModeType : int32_t {
-        Normal = 0,     // plain orbs
-        Super = 1,      // every twentieth orb is a super orb
-        Explotion = 2,  // orbs explode when they end
-        Double = 3,     // super orbs and explosions together
-    };
+    ENG_MEMBER_ENUM(ModeType, int32_t,
+        Normal,     // plain orbs
+        Super,      // every twentieth orb is a super orb
+        Explotion,  // orbs explode when they end
+        Double,     // super orbs and explosions together
+    );
 
     // Every this many orbs (counted across attacks) one is a super orb.
     static constexpr int32_t kSuperOrbEvery = 20;
@@ -55,8 +55,8 @@ public:
     void Attack(eng::Vec3 origin, EnemyBase* enemy) override;
     // Stops the pruning and destroys every orb still on the field (the player has died).
     void DisableAttack() override;
-    // Applies a level-up card: damage and kill count in the base, orb lifetime and the extra orb here.
-    void Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) override;
+    // A level-up card's entry: damage and kill count in the base, orb lifetime and the extra orb here.
+    bool UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) override;
     // Applies an evolution step's upgrade list: orb mode, damage, super orb speed, orb lifetime.
     void EvolutionComplete(const EvolutionData& data) override;
 
@@ -73,11 +73,6 @@ private:
 
     std::vector<eng::Ref<MagicEffectOrbitOrb>> orbList;
     eng::RoutineHandle listCheckRoutine;
-};
-
-template <>
-struct EnumNames<WeaponOrbitOrb::ModeType> {
-    static constexpr std::array<std::string_view, 4> names{"Normal", "Super", "Explotion", "Double"};
 };
 
 }  // namespace game

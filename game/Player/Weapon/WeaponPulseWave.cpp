@@ -50,35 +50,22 @@ eng::Routine WeaponPulseWave::PulseOut(eng::Vec3 origin) {
     }
 }
 
-void WeaponPulseWave::Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) {
-    WeaponBase::Upgrade(data1, data2);
-    switch (data1.upgradeType) {
-        case LevelUpUpgradeType::killCount:
-        case LevelUpUpgradeType::damage:
-            break;
-        case LevelUpUpgradeType::range:
-            if (WeaponPulseWaveIterator* emitter = iterator.Get())
-                emitter->UpgradeSpread(data1.upgradeParamater);
-            else
-                eng::LogError("{}: no sweeping emitter to widen", name());
-            break;
-        case LevelUpUpgradeType::criticalChance:
-            criticalChance += data1.upgradeParamater;
-            break;
-        default:
-            eng::LogError("エラーアイテム");
-            break;
+bool WeaponPulseWave::UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) {
+    const float p = entry.upgradeParamater;
+    if (second) {
+        if (entry.upgradeType == LevelUpUpgradeType::criticalMulti) criticalMultiplier += p;
+        return entry.upgradeType == LevelUpUpgradeType::criticalMulti;
     }
-    switch (data2.upgradeType) {
-        case LevelUpUpgradeType::none:
-            break;
-        case LevelUpUpgradeType::criticalMulti:
-            criticalMultiplier += data2.upgradeParamater;
-            break;
-        default:
-            eng::LogError("エラーアイテム");
-            break;
+    if (entry.upgradeType == LevelUpUpgradeType::criticalChance) {
+        criticalChance += p;
+    } else if (entry.upgradeType != LevelUpUpgradeType::range) {
+        return WeaponBase::UpgradeEntry(entry, second);
+    } else if (WeaponPulseWaveIterator* emitter = iterator.Get()) {
+        emitter->UpgradeSpread(p);
+    } else {
+        eng::LogError("{}: no sweeping emitter to widen", name());
     }
+    return true;
 }
 
 }  // namespace game

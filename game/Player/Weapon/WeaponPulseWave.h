@@ -27,8 +27,8 @@ public:
     void Attack(eng::Vec3 origin, EnemyBase* enemy) override;
     // Stops the emission (the player has died); later attacks only turn the weapon.
     void DisableAttack() override;
-    // Applies a level-up card: damage and kill count in the base, sweep width and critical values here.
-    void Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) override;
+    // A level-up card's entry: damage and kill count in the base, sweep width and critical chance as the first entry, critical multiplier as the second.
+    bool UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) override;
 
     // Whether the first attack has started the emission (it may have been stopped since).
     bool HasStartedEmission() const { return static_cast<bool>(pulseRoutine); }

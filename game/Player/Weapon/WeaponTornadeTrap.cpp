@@ -15,23 +15,17 @@ void WeaponTornadeTrap::Attack(eng::Vec3 /*origin*/, EnemyBase* enemy) {
     trap->StartAttack(enemy->Position(), spinRate, duration);
 }
 
-void WeaponTornadeTrap::Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) {
-    WeaponBase::Upgrade(data1, data2);
-    switch (data1.upgradeType) {
-        case LevelUpUpgradeType::killCount:
-        case LevelUpUpgradeType::damage:
-            break;
-        case LevelUpUpgradeType::lifeTime:
-            // An endless trap stays endless; scaling -1 would make it vanish on its first frame.
-            if (duration >= 0) duration = duration * (1 + data1.upgradeParamater);
-            break;
-        case LevelUpUpgradeType::spinRate:
-            spinRate = spinRate * (1 + data1.upgradeParamater);
-            break;
-        default:
-            eng::LogError("エラーアイテム");
-            break;
+bool WeaponTornadeTrap::UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) {
+    const float grow = 1 + entry.upgradeParamater;
+    if (second) return WeaponBase::UpgradeEntry(entry, second);
+    if (entry.upgradeType == LevelUpUpgradeType::spinRate) {
+        spinRate = spinRate * grow;
+        return true;
     }
+    if (entry.upgradeType != LevelUpUpgradeType::lifeTime) return WeaponBase::UpgradeEntry(entry, second);
+    // An endless trap stays endless; scaling -1 would make it vanish on its first frame.
+    if (duration >= 0) duration = duration * grow;
+    return true;
 }
 
 }  // namespace game

@@ -16,8 +16,8 @@ public:
 
     // Sets one trap on `enemy` with the weapon's blade speed and duration.
     void Attack(eng::Vec3 origin, EnemyBase* enemy) override;
-    // Applies a level-up card: damage and kill count in the base, trap duration and blade speed here.
-    void Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) override;
+    // A level-up card's entry: damage and kill count in the base, trap duration and blade speed here.
+    bool UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) override;
 };
 
 }  // namespace game

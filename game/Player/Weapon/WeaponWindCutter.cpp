@@ -17,25 +17,13 @@ void WeaponWindCutter::Attack(eng::Vec3 origin, EnemyBase* enemy) {
     cutter->SetRange(range);
 }
 
-void WeaponWindCutter::Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) {
-    WeaponBase::Upgrade(data1, data2);
-    const float p = data1.upgradeParamater;
-    switch (data1.upgradeType) {
-        case LevelUpUpgradeType::killCount:
-        case LevelUpUpgradeType::damage:
-            break;
-        case LevelUpUpgradeType::spinRate:
-            spinRate = spinRate * (1 + p);
-            break;
-        case LevelUpUpgradeType::range:
-            range = range * (1 + p);
-            break;
-        case LevelUpUpgradeType::badStatusRate:
-            RaiseEffectChance(AddEffectType::bleeding, p);
-            break;
-        default:
-            eng::LogError("エラーアイテム");
-            break;
+bool WeaponWindCutter::UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) {
+    const float p = entry.upgradeParamater;
+    switch (second ? LevelUpUpgradeType::none : entry.upgradeType) {
+        case LevelUpUpgradeType::spinRate: spinRate = spinRate * (1 + p); return true;
+        case LevelUpUpgradeType::range: range = range * (1 + p); return true;
+        case LevelUpUpgradeType::badStatusRate: RaiseEffectChance(AddEffectType::bleeding, p); return true;
+        default: return WeaponBase::UpgradeEntry(entry, second);
     }
 }
 

@@ -16,9 +16,8 @@ public:
 
     // Throws one cutter from `origin` at where `enemy` stands now.
     void Attack(eng::Vec3 origin, EnemyBase* enemy) override;
-    // Applies a level-up card: damage and kill count in the base, blade turn time, arm length and
-    // bleeding chance here.
-    void Upgrade(const LevelUpItemUpgradeData& data1, const LevelUpItemUpgradeData& data2) override;
+    // A level-up card's entry: damage and kill count in the base, blade turn time, arm length and bleeding chance here.
+    bool UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) override;
 };
 
 }  // namespace game

@@ -55,6 +55,41 @@ TEST_F(WorldTextTest, CentredOnItsObjectAndScaledByIt) {
     EXPECT_NEAR(maxX - minX, text->preferredWidth() * 2, 0.1f);
 }
 
+TEST_F(WorldTextTest, OutlineGoesUnderEveryLetterInOneMeshAndFadesWithTheText) {
+    text->text = "<color=\"black\">o</color>o";
+    text->color = eng::Color(1, 1, 0, 0.5f);
+    text->outlineWidth = 0.05f;
+    text->outlineColor = eng::Color(0.1f, 0.2f, 0.3f, 1);
+    eng::WorldMesh mesh;
+    text->BuildWorldMesh(mesh, 100);
+    mesh.Close();
+    // Two outline quads first (tags do not colour them), then the two letters.
+    ASSERT_EQ(mesh.vertices.size(), 4u * 6u);
+    for (size_t i = 0; i < 12; ++i) EXPECT_EQ(mesh.vertices[i].color, eng::Color(0.1f, 0.2f, 0.3f, 0.5f)) << i;
+    EXPECT_EQ(mesh.vertices[12].color, eng::Color(0, 0, 0, 0.5f));
+    EXPECT_EQ(mesh.vertices[18].color, eng::Color(1, 1, 0, 0.5f));
+    // Each outline surrounds its letter evenly, by about the outline's width.
+    auto box = [&](size_t first) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (size_t i = first; i < first + 6; ++i) {
+            const eng::Vec2 p = mesh.vertices[i].pos;
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        return eng::Rect{x0, y0, x1 - x0, y1 - y0};
+    };
+    for (size_t letter = 0; letter < 2; ++letter) {
+        eng::Rect edge = box(letter * 6), fill = box(12 + letter * 6);
+        EXPECT_NEAR(edge.x + edge.width / 2, fill.x + fill.width / 2, 0.006f) << letter;
+        EXPECT_NEAR(edge.y + edge.height / 2, fill.y + fill.height / 2, 0.006f) << letter;
+        EXPECT_NEAR(edge.width - fill.width, 2 * text->outlineWidth, 0.03f) << letter;
+    }
+    // The same word again builds nothing new in the atlas.
+    size_t glyphs = eng::Font::rasterisedGlyphCount();
+    mesh.Clear();
+    text->BuildWorldMesh(mesh, 100);
+    EXPECT_EQ(eng::Font::rasterisedGlyphCount(), glyphs);
+}
+
 TEST_F(WorldTextTest, EmptyOrInvisibleTextDrawsNothing) {
     eng::WorldMesh mesh;
     text->BuildWorldMesh(mesh, 100);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Time.h"
 #include "platform/Attribution.h"
 #include "platform/SaveData.h"
@@ -140,7 +142,9 @@ TEST_F(AnalyticsManagerTest, StartUpContinuesAStoredRecord) {
         int64_t age;
         bool firstDay;
         int32_t oldMin;
-    } cases[] = {{3600, true, 5}, {2 * 86400, false, 0}, {-600, false, 0}};
+    } cases[] = {{3600, true, 5}, {2 * 86400, false, 0}, {-600, false, 0},
+                 // A clock set back far: a first opening in the far future is kept, not the first day.
+                 {now - std::numeric_limits<int64_t>::max(), false, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.age);
         eng::Engine::ResetAll();
@@ -162,6 +166,39 @@ TEST_F(AnalyticsManagerTest, ACorruptRecordIsKeptAsideAndPlayStartsAfresh) {
     ASSERT_TRUE(Until([] { return AnalyticsManager::isAnalyticsInit(); }));
     EXPECT_EQ(m->analyticsSaveData()->playCount, 1);
     EXPECT_TRUE(std::filesystem::exists(dataDir / "save" / "AnalyticsSaveData.json.corrupt"));
+}
+
+// Values no play can have written (a hand edit, a damaged disk) are a corrupt record too; the
+// start-up must not do arithmetic with them (a lowest 64-bit first opening overflowed its age).
+TEST_F(AnalyticsManagerTest, ImpossibleValuesAreACorruptRecordKeptAside) {
+    struct Case {
+        const char* text;
+        const char* field;
+    } cases[] = {
+        {R"({"firstOpenTime": -9223372036854775808, "playMin": 0, "playCount": 3})", "firstOpenTime"},
+        {R"({"firstOpenTime": -1, "playMin": 0, "playCount": 3})", "firstOpenTime"},
+        {R"({"firstOpenTime": 1, "playMin": -1, "playCount": 3})", "playMin"},
+        {R"({"firstOpenTime": 1, "playMin": -2147483648, "playCount": 3})", "playMin"},
+        {R"({"firstOpenTime": 1, "playMin": 0, "playCount": -5})", "playCount"},
+    };
+    const auto file = dataDir / "save" / "AnalyticsSaveData.json";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        eng::Engine::ResetAll();
+        std::filesystem::remove_all(dataDir / "save");
+        WriteFile(file, c.text);
+        const int64_t before = game::SystemManager::GetUnixTime(game::SystemManager::Now());
+        MakeSystem();
+        AnalyticsManager* m = MakeAnalytics();
+        ASSERT_TRUE(Until([] { return AnalyticsManager::isAnalyticsInit(); }));
+        EXPECT_EQ(ReadFile(dataDir / "save" / "AnalyticsSaveData.json.corrupt"), c.text);
+        EXPECT_TRUE(eng::logging::CapturedContains(std::string("\"") + c.field + "\"", eng::LogLevel::Error));
+        // Play starts afresh on its first day.
+        EXPECT_EQ(m->analyticsSaveData()->playCount, 1);
+        EXPECT_GE(m->analyticsSaveData()->firstOpenTime, before);
+        EXPECT_TRUE(m->isFirstDay());
+        EXPECT_EQ(m->oldMin(), 0);
+    }
 }
 
 TEST_F(AnalyticsManagerTest, FailedDependencyCheckKeepsTheFlagDown) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -303,13 +304,14 @@ TEST_F(WeaponBulletTest, LevelUpCardsApplyTheBaseThenTheCriticalValues) {
         U first, second;
         float p1, p2;
         float chance, critDamage, value;
-        bool error;
+        int errors;  // "エラーアイテム" lines: one per entry no one handled
     };
     const Case cases[] = {
-        {"critical chance and damage", U::criticalChance, U::criticalDamage, 5, 0.5f, 15, 15, 10, false},
-        {"damage only", U::damage, U::none, 0.5f, 0, 10, 10, 15, false},
-        {"unhandled first still does the rest", U::range, U::criticalDamage, 1, 1, 10, 20, 10, true},
-        {"unhandled second", U::killCount, U::damage, 1, 1, 10, 10, 10, true},
+        {"critical chance and damage", U::criticalChance, U::criticalDamage, 5, 0.5f, 15, 15, 10, 0},
+        {"damage only", U::damage, U::none, 0.5f, 0, 10, 10, 15, 0},
+        {"unhandled first still does the rest", U::range, U::criticalDamage, 1, 1, 10, 20, 10, 1},
+        {"unhandled second", U::killCount, U::damage, 1, 1, 10, 10, 10, 1},
+        {"both unhandled", U::spinRate, U::range, 1, 1, 10, 10, 10, 2},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -318,12 +320,15 @@ TEST_F(WeaponBulletTest, LevelUpCardsApplyTheBaseThenTheCriticalValues) {
         weapon->criticalDamage = 10;
         weapon->damages = {{game::ElementType::kinetic, 10}};
         int32_t upgrades = weapon->UpgradeCount();
-        weapon->Upgrade({k.first, k.p1}, {k.second, k.p2});
+        EXPECT_EQ(weapon->Upgrade({k.first, k.p1}, {k.second, k.p2}), k.errors == 0);
         EXPECT_EQ(weapon->UpgradeCount(), upgrades + 1);
         EXPECT_FLOAT_EQ(weapon->criticalChance, k.chance);
         EXPECT_FLOAT_EQ(weapon->criticalDamage, k.critDamage);
         EXPECT_FLOAT_EQ(weapon->damages[0].value, k.value);
-        EXPECT_EQ(eng::logging::CapturedContains("エラーアイテム", eng::LogLevel::Error), k.error);
+        const auto& lines = eng::logging::Captured();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const eng::LogLine& l) { return l.text.find("エラーアイテム") != std::string::npos; }),
+                  k.errors);
     }
 }
 
