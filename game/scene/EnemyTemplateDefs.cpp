@@ -1,15 +1,11 @@
 #include "scene/EnemyTemplateDefs.h"
 
-#include <filesystem>
-
-#include "engine/core/DataAssets.h"
 #include "engine/core/DataReader.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 
 namespace game {
 namespace {
-constexpr const char* kFolder = "templates/enemies";
+constexpr const char* kFamily = "enemies";
 const eng::Range<float> kPositive{0.0f, 1000.0f, true};
 const eng::Range<float> kCoordinate{-1000.0f, 1000.0f};
 }  // namespace
@@ -93,21 +89,11 @@ void SupporterFamilyDef::Read(eng::DataReader& r, SupporterFamilyDef& out) {
 
 template <class T>
 T ReadEnemyTemplateFile(const std::string& file) {
+    std::string name;
+    nlohmann::json values = LoadTemplateFile(kFamily, file, name);
     T out;
-    std::string name = (std::filesystem::path(kFolder) / (file + ".json")).string();
-    auto text = eng::Resources::ReadFile(eng::Resources::Root() / name);
-    if (!text) {
-        eng::LogError("{}: file not found; the templates' defaults are used", name);
-        return out;
-    }
-    try {
-        nlohmann::json j = eng::DataAssets::ParseJson(*text, name);
-        eng::DataReader r(j, name, eng::ReadMode::Lenient);
-        T::Read(r, out);
-    } catch (const std::exception& e) {
-        eng::LogError("{}; the templates' defaults are used", e.what());
-        out = T{};
-    }
+    eng::DataReader r(values, name, eng::ReadMode::Lenient);
+    T::Read(r, out);
     return out;
 }
 

@@ -108,8 +108,8 @@ struct SupporterFamilyDef : EnemyFamilyDef {
     static void Read(eng::DataReader& r, SupporterFamilyDef& out);
 };
 
-// Reads assets/templates/enemies/<file>.json into a T (a missing file is logged, and T's defaults
-// stand).
+// Reads assets/templates/enemies/<file>.json into a T, leniently (a missing file is logged, and
+// T's defaults stand).
 template <class T>
 T ReadEnemyTemplateFile(const std::string& file);
 
