@@ -29,16 +29,16 @@ constexpr const char* kFamily = "comet";
 
 // The comet weapon: the marker's range, the shower's rate, and the box markers land in (offset
 // from the player and size; the weapon reads only these, its collider joins no contacts). The
-// box runs from 0.4 units left of the player to 0.4 right and from 7.5 to 8.6 above: the upper
-// field, where enemies walk in, with the whole circle of the starting range on the screen and
-// the marker's word clear of the player's display at the top (the reference screen shows 5.4
-// units either side of the player and 13.6 above it, of which the display covers the top 3.4).
+// box runs from 2.2 units left of the player to 2.2 right and from 9 to 10.2 above: the top of
+// the field, where enemies walk in, with the whole circle of the starting range on the screen
+// (the reference screen shows 5.4 units either side of the player and 13.6 above it) and the
+// marker's word, drawn under its centre, clear of the player's display over the top 3.4.
 struct WeaponCometDef {
     WeaponDef weapon;
-    float range = 5.0f;
+    float range = 3.2f;
     float spawnRate = 240.0f;
-    eng::Vec2 boxOffset{-0.4f, 7.5f};
-    eng::Vec2 boxSize{0.8f, 1.1f};
+    eng::Vec2 boxOffset{-2.2f, 9.0f};
+    eng::Vec2 boxSize{4.4f, 1.2f};
     static void Read(eng::DataReader& r, WeaponCometDef& out) {
         WeaponDef::Read(r, out.weapon);
         r.Optional("range", out.range, eng::AtLeast(0.0f));
@@ -65,7 +65,7 @@ struct MarkerDef {
     ShapeLook activeArea;
     ShapeLook landing;
     ParticleLook embers;
-    float wordHeight = 0.55f;
+    float wordHeight = -0.55f;
     eng::Color plateColor = eng::Color::White();
     static void Read(eng::DataReader& r, MarkerDef& out) {
         r.Optional("timeLimit", out.timeLimit);

@@ -171,9 +171,10 @@ TEST_F(WholeRunTest, KillsCountTheEnemiesThatDiedAndEachWeaponKeepsItsOwnCounter
     auto r = driver.Report(0);
     ASSERT_GT(deaths, 10) << r.dump();
     EXPECT_EQ(r["kills"].get<int>(), deaths) << r.dump();
-    int weaponKills = 0;
-    for (const auto& w : r["weapons"]) weaponKills += w["kills"].get<int>();
-    EXPECT_GE(weaponKills, deaths) << r.dump();
+    // Each weapon's own counter stays under it, whatever raised it.
+    const auto& owned = game::PlayerManager::Instance()->WeaponList();
+    ASSERT_EQ(r["weapons"].size(), owned.size());
+    for (size_t i = 0; i < owned.size(); ++i) EXPECT_EQ(r["weapons"][i]["kills"].get<int>(), owned[i]->KillCount());
 }
 
 // A copy of the game's assets in a temporary folder, broken in one way before the scene loads.
