@@ -364,6 +364,7 @@ void UISystem::ProcessPointers() {
 void UISystem::BuildDrawList(DrawList& out) {
     auto& st = S();
     st.lastGraphicCount = 0;
+    out.SetHeight(static_cast<float>(Input::screenHeight()));
     if (st.canvases.empty()) return;
     UpdateCanvases();
     for (auto& r : st.selectables) {
