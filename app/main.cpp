@@ -28,6 +28,9 @@
 #include "scene/GameScenes.h"
 
 int main(int argc, char** argv) {
+    // Before anything else: a quit signal during start-up ends the run after its first frame
+    // (report written, record stored) instead of killing it.
+    eng::Engine::QuitOnSignals();
     CLI::App app{"Keystorm: type the words of the enemies walking at you before they reach you."};
     bool headless = false;
     uint64_t frames = 0;
@@ -115,7 +118,6 @@ int main(int argc, char** argv) {
             eng::Engine::SetBackend(std::move(sdl));
         }
     }
-    if (!window) eng::Engine::QuitOnSignals();
     if (!app::CheckFonts()) return 1;
     platform::DebugConsole::Create();  // drawn only in a window; a service headless
     if (window) platform::DebugConsole::Get()->AttachWindow(*window);

@@ -1,4 +1,4 @@
-// Frame cost of the real "GameMain" scene under load: N immortal enemies walking in with their
+// Frame cost of the real "GameMain" scene under load: N invincible enemies walking in with their
 // words and M mana bullets in flight with their triggers, headless on the fixed frame, with and
 // without building the draw list (drawList:1 is what a window's frame costs before presenting).
 #include <benchmark/benchmark.h>
@@ -16,8 +16,14 @@ void BM_StressField(benchmark::State& state) {
     auto backend = std::make_unique<eng::HeadlessBackend>();
     backend->SetBuildsDrawList(state.range(2) != 0);
     bench::BuildField(o, std::move(backend));
-    for (auto _ : state) eng::Engine::Step();
+    int64_t paused = 0;
+    for (auto _ : state) {
+        eng::Engine::Step();
+        paused += bench::FieldPaused() ? 1 : 0;
+    }
     state.counters["enemies"] = static_cast<double>(game::EnemyManager::Instance()->Enemies().size());
+    // Frames of the timed loop in which play stood still; a live field keeps this at 0.
+    state.counters["pausedFrames"] = static_cast<double>(paused);
     eng::Engine::ResetAll();
 }
 BENCHMARK(BM_StressField)

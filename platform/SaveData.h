@@ -1,11 +1,18 @@
 // The save-data package: typed records stored under a string key as JSON files in
 // `<data folder>/save/<key>.json`.
 //
-// A save is written atomically: a temporary file in the same folder, flushed, then renamed over
-// the old one, so a crash mid-write never leaves half a record. A missing file reads as no record.
-// A file that is not valid JSON, is cut short or holds the wrong types is logged with its path,
-// renamed aside to `<key>.json.corrupt` (an older copy there is never overwritten) and read as no
-// record, so the next save cannot destroy the only copy a player might want back.
+// A save is written atomically: a temporary file of the saving process's own in the same folder
+// (`<key>.json.<pid>.tmp`), then renamed over the old one, so a crash mid-write never leaves half
+// a record. Saves take turns through an advisory lock (flock) on the save folder, so two games on
+// one data folder never break each other's save; the last to save wins the record.
+//
+// A missing file reads as no record. A file that is not valid JSON, is cut short or holds the
+// wrong types is logged with its path, renamed aside to `<key>.json.corrupt` (an older copy there
+// is never overwritten) and read as no record, so the next save cannot destroy the only copy a
+// player might want back. A record that cannot be read (its permissions), or cannot be set aside,
+// or anything but a plain file in its place (a link, a pipe, a folder; looked at without following
+// or opening it, so nothing can wait) is logged by name and read as no record, and every later
+// save of it is refused, with one message, so it is never replaced.
 //
 // A record type T needs nlohmann::json's to_json / from_json; from_json must throw on a wrong type.
 #pragma once
@@ -47,9 +54,11 @@ public:
     static std::filesystem::path PathFor(const std::string& key);
     // Keys are file names: letters, digits, '_' and '-', 1 to 64 characters.
     static bool ValidKey(const std::string& key);
+    // Forgets which record files are kept from saves (tests, between data folders).
+    static void ForgetHeldFiles();
 
 private:
-    // Logs why the record is unreadable and renames its file aside.
+    // Logs why the record is unreadable and renames its file aside (or, failing that, keeps it from saves).
     static void SetAside(const std::string& key, const std::string& why);
 };
 

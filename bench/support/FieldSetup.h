@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "Enemy/EnemyBase.h"
 #include "Enemy/EnemyManager.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 #include "platform/DataFolder.h"
 #include "scene/GameScenes.h"
 #include "scene/PlayerTemplates.h"
@@ -29,7 +31,10 @@ struct FieldOptions {
     int enemies = 300;
     int bullets = 1000;
     float bulletSpeed = 5.0f;
-    bool immortalEnemies = false;  // hits never kill, so no level-up screen pauses the field
+    // Hits never kill, so no level-up or evolution screen pauses the field. An enemy's Start
+    // resets its invincibility, so the field's enemies start before any bullet flies and are made
+    // invincible after that.
+    bool immortalEnemies = false;
 };
 
 inline game::EnemyBase* AddFieldEnemy(int i, const FieldOptions& o) {
@@ -40,7 +45,6 @@ inline game::EnemyBase* AddFieldEnemy(int i, const FieldOptions& o) {
     go->transform()->SetPosition({std::cos(a) * r, std::sin(a) * r, 0});
     auto* enemy = go->GetComponent<game::EnemyBase>();
     enemy->speed = 600.0f;  // a slow walk: the field stays full for the whole measurement
-    if (o.immortalEnemies) enemy->SetInvincible(true);
     enemy->WordControl()->Setup();
     game::EnemyManager::Instance()->AddEnemy(enemy);
     enemy->RegisterTypingTarget();
@@ -73,9 +77,20 @@ inline void BuildField(const FieldOptions& o, std::unique_ptr<eng::HeadlessBacke
     eng::Engine::Step();
     auto* player = game::PlayerManager::Instance();
     game::WeaponBase* weapon = player->WeaponList().empty() ? nullptr : player->WeaponList().front().Get();
-    for (int i = 0; i < o.enemies; ++i) AddFieldEnemy(i, o);
+    std::vector<game::EnemyBase*> enemies;
+    for (int i = 0; i < o.enemies; ++i) enemies.push_back(AddFieldEnemy(i, o));
+    int settle = 3;
+    if (o.immortalEnemies) {
+        eng::Engine::Step();  // the enemies' Start runs (and clears their invincibility)
+        --settle;
+        for (game::EnemyBase* enemy : enemies)
+            if (enemy) enemy->SetInvincible(true);
+    }
     for (int i = 0; i < o.bullets; ++i) AddFieldBullet(i, weapon, o);
-    for (int i = 0; i < 3; ++i) eng::Engine::Step();  // words drawn, everything started
+    for (int i = 0; i < settle; ++i) eng::Engine::Step();  // words drawn, everything started
 }
+
+// Whether the field stands still this frame (a level-up, evolution or result screen is up).
+inline bool FieldPaused() { return eng::Time::timeScale() == 0.0f; }
 
 }  // namespace bench

@@ -58,6 +58,8 @@ Backend* Engine::backend() {
 }
 
 bool Engine::Step() {
+    // A signal that came while waiting in the background (or before the first frame) ends the run here.
+    if (g_quitSignal) QuitFlag() = true;
     Backend* b = backend();
     const int loads = SceneManager::LoadCount();
     Background& bg = Bg();
@@ -109,8 +111,20 @@ void Engine::QuitOnSignals() {
     struct sigaction sa {};
     sa.sa_handler = OnQuitSignal;
     sigemptyset(&sa.sa_mask);
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
+    // Start-up reads and writes go on through a signal; only the loop looks at it.
+    sa.sa_flags = SA_RESTART;
+    sigset_t wanted;
+    sigemptyset(&wanted);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction old {};
+        sigaction(sig, nullptr, &old);
+        // Started through nohup: the terminal closing is to be ignored, as asked.
+        if (sig == SIGHUP && old.sa_handler == SIG_IGN) continue;
+        sigaction(sig, &sa, nullptr);
+        sigaddset(&wanted, sig);
+    }
+    // A launcher may hand the signals on blocked; one already waiting arrives now.
+    sigprocmask(SIG_UNBLOCK, &wanted, nullptr);
 }
 bool Engine::quitRequested() { return QuitFlag(); }
 

@@ -31,8 +31,10 @@ public:
     // Asks the loop to stop after the current frame.
     static void Quit();
     static bool quitRequested();
-    // Makes SIGINT and SIGTERM stop the loop after the current frame instead of killing the
-    // process (headless runs; SDL turns them into a quit event in a window).
+    // Makes SIGINT, SIGTERM and SIGHUP stop the loop after the current frame instead of killing
+    // the process, headless and in a window alike (there as the window's close button does; SDL
+    // leaves handlers it finds in place). Call it first thing, so a signal during start-up waits
+    // for the first frame. Unblocks the three; a SIGHUP ignored on start (nohup) stays ignored.
     static void QuitOnSignals();
     // Clears the world, time, input, log capture, scenes' pending load (tests and fresh runs).
     static void ResetAll();

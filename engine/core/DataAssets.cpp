@@ -1,5 +1,8 @@
 #include "engine/core/DataAssets.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -67,16 +70,89 @@ private:
 };
 }  // namespace
 
-nlohmann::json DataAssets::ParseJson(const std::string& text, const std::string& file) {
+namespace {
+// Finds the first number no double can hold: its place in the text, or npos.
+struct OverflowFinder : nlohmann::json_sax<nlohmann::json> {
+    size_t at = std::string::npos;
+    std::string token;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string& last, const nlohmann::detail::exception& e) override {
+        if (e.id == 406) {
+            at = position;
+            token = last;
+        }
+        return false;
+    }
+};
+
+// Replaces each number too large for a double by a string holding the overflow mark and the
+// number's text, so that the parse goes on and the reader reports the field.
+std::string MarkOverflows(std::string text) {
+    for (int guard = 0; guard < 10000; ++guard) {
+        OverflowFinder f;
+        nlohmann::json::sax_parse(text, &f);
+        if (f.at == std::string::npos) break;
+        const size_t start = text.rfind(f.token, f.at);
+        if (start == std::string::npos || f.token.empty()) break;
+        text.replace(start, f.token.size(), nlohmann::json(std::string(detail::kOverflowMark) + f.token).dump());
+    }
+    return text;
+}
+
+// "line 3, column 14" of a byte offset into the text.
+std::string Place(const std::string& text, size_t byte) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return fmt::format("line {}, column {}", line, column);
+}
+}  // namespace
+
+nlohmann::json DataAssets::ParseJson(const std::string& text, const std::string& file, ReadMode mode) {
     FieldTrail trail;
+    std::string body = Resources::StripBom(text);
+    if (mode == ReadMode::Lenient) body = MarkOverflows(std::move(body));
     try {
-        return nlohmann::json::parse(Resources::StripBom(text),
-                                     [&](int, nlohmann::json::parse_event_t e, nlohmann::json& parsed) {
-                                         return trail.Step(e, parsed);
-                                     });
+        return nlohmann::json::parse(body, [&](int, nlohmann::json::parse_event_t e, nlohmann::json& parsed) {
+            return trail.Step(e, parsed);
+        });
     } catch (const nlohmann::json::out_of_range& e) {
         // 406: the number overflows a double (1e400).
         throw DataError(file, trail.Where(), "a number within the range of a double: " + std::string(e.what()));
+    }
+}
+
+nlohmann::json DataAssets::LoadJson(const std::filesystem::path& path, const std::string& file, ReadMode mode,
+                                    bool showText) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) throw DataError(file, "", "file not found");
+    if (std::filesystem::is_directory(status)) throw DataError(file, "", "a directory stands where the JSON file should be");
+    if (!std::filesystem::is_regular_file(status)) throw DataError(file, "", "not a regular file (a device, pipe or socket)");
+    auto text = Resources::ReadFile(path);
+    if (!text) throw DataError(file, "", std::string("cannot be read (") + std::strerror(errno) + ")");
+    try {
+        return ParseJson(*text, file, mode);
+    } catch (const nlohmann::json::parse_error& e) {
+        if (showText) throw DataError(file, "", std::string("not valid JSON: ") + e.what());
+        throw DataError(file, "", "not valid JSON at " + Place(Resources::StripBom(*text), e.byte > 0 ? e.byte - 1 : 0));
     }
 }
 

@@ -41,10 +41,16 @@ public:
         return Resources::Root() / "data" / folder / (id + ".json");
     }
     static void ReportError(const std::string& what);
-    // Parses the text of a JSON file (a byte-order mark is dropped). A number too large for a
-    // double throws DataError naming `file` and the number's field; a syntax error throws
-    // nlohmann's parse_error.
-    static nlohmann::json ParseJson(const std::string& text, const std::string& file);
+    // Parses the text of a JSON file (a byte-order mark is dropped). A syntax error throws
+    // nlohmann's parse_error. A number too large for a double: Strict throws DataError naming
+    // `file` and the number's field; Lenient keeps it as a mark that every read reports as a
+    // broken value of its field, so the rest of the file still reads.
+    static nlohmann::json ParseJson(const std::string& text, const std::string& file, ReadMode mode = ReadMode::Strict);
+    // Reads and parses a JSON file. Every failure throws DataError naming `file` and its cause:
+    // not found, a directory or other non-file in its place, unreadable, not valid JSON (with the
+    // parser's words, or only the line and column when `showText` is false: files with secrets).
+    static nlohmann::json LoadJson(const std::filesystem::path& path, const std::string& file,
+                                   ReadMode mode = ReadMode::Strict, bool showText = true);
 
 private:
     static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>>& Cache();
@@ -66,25 +72,14 @@ std::shared_ptr<T> DataAssets::Get(const std::string& id) {
     if (Failed().count(key)) return nullptr;
     auto path = PathOf(T::kFolder, id);
     std::string file = (std::filesystem::path("data") / T::kFolder / (id + ".json")).string();
-    auto text = Resources::ReadFile(path);
-    if (!text) {
-        ReportError(file + ": file not found");
-        Failed()[key] = true;
-        return nullptr;
-    }
     auto obj = std::make_shared<T>();
     // Registered before reading so assets that refer back to each other resolve to one instance.
     cache[key] = obj;
     try {
-        auto j = ParseJson(*text, file);
-        if (!j.is_object()) throw DataError(file, "(root)", "a JSON object");
+        auto j = LoadJson(path, file);
+        if (!j.is_object()) throw DataError(file, "(root)", "a JSON object", detail::Shown(j));
         DataReader r(j, file);
         T::Read(r, *obj);
-    } catch (const nlohmann::json::parse_error& e) {
-        ReportError(file + ": not valid JSON: " + e.what());
-        cache.erase(key);
-        Failed()[key] = true;
-        return nullptr;
     } catch (const std::exception& e) {
         ReportError(e.what());
         cache.erase(key);

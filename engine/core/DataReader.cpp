@@ -11,7 +11,8 @@ namespace eng {
 
 std::string DataError::Message(const std::string& file, const std::string& field, const std::string& expected,
                                const std::string& got) {
-    std::string s = file + ": field \"" + (field.empty() ? "(root)" : field) + "\": expected " + expected;
+    // Without a field the error is the file's own ("data/x.json: file not found").
+    std::string s = field.empty() ? file + ": " + expected : file + ": field \"" + field + "\": expected " + expected;
     if (!got.empty()) s += ", got " + got;
     return s;
 }
@@ -36,8 +37,13 @@ std::vector<std::string_view> SplitEnumNames(std::string_view list) {
     return names;
 }
 
+bool IsOverflow(const nlohmann::json& v) {
+    return v.is_string() && v.get_ref<const std::string&>().starts_with(kOverflowMark);
+}
+
 std::string Shown(const nlohmann::json& v) {
     constexpr size_t kMost = 60;
+    if (IsOverflow(v)) return v.get<std::string>().substr(kOverflowMark.size());
     std::string s = v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (s.size() > kMost) s = s.substr(0, kMost) + "...";
     return s;
@@ -103,20 +109,20 @@ const nlohmann::json& DataReader::EmptyObject() {
 
 void DataReader::Warn(const std::string& line) const { LogWarning(line); }
 
-void DataReader::Bad(const std::string& key, const std::string& expected, const std::string& got,
-                     const std::string& fallback) const {
+void DataReader::Report(const std::string& key, const std::string& expected, const std::string& got,
+                        const std::string& consequence) const {
     if (mode_ == ReadMode::Strict) throw DataError(file_, Join(key), expected, got);
-    Warn(DataError::Message(file_, Join(key), expected, got) + "; using " + fallback);
+    Warn(DataError::Message(file_, Join(key), expected, got) + "; " + consequence);
 }
 
 DataReader DataReader::Child(const std::string& key) const {
-    if (Has(key) && j_.at(key).is_object()) return DataReader(j_.at(key), file_, Join(key), mode_);
-    Bad(key, "an object", Has(key) ? detail::Shown(j_.at(key)) : "nothing (field missing)", "its defaults");
-    return DataReader(EmptyObject(), file_, Join(key), mode_);
+    if (Has(key) && j_.at(key).is_object()) return Below(j_.at(key), Join(key));
+    Bad(key, "an object", GotAt(key), "its defaults");
+    return Below(EmptyObject(), Join(key));
 }
 
 DataReader DataReader::OptionalChild(const std::string& key) const {
-    if (!Has(key)) return DataReader(EmptyObject(), file_, Join(key), mode_);
+    if (!Has(key)) return Below(EmptyObject(), Join(key));
     return Child(key);
 }
 

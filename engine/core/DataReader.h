@@ -187,6 +187,10 @@ struct AssetRef;
 
 // What the JSON value was, for a message: its text, cut short when long.
 std::string Shown(const nlohmann::json& v);
+// A number too large for any double, as a lenient parse keeps it (see DataAssets::ParseJson):
+// a string holding this mark and the number's text, which no read accepts.
+inline constexpr std::string_view kOverflowMark = "\x01number:";
+bool IsOverflow(const nlohmann::json& v);
 template <class T>
 std::string Shown(T v) { return fmt::format("{}", v); }
 // "a number from 0 to 100", "an integer of at least 1", "a number above 0", ...
@@ -219,6 +223,13 @@ public:
     const std::string& file() const { return file_; }
     const std::string& path() const { return path_; }
     ReadMode mode() const { return mode_; }
+    // Messages of this reader and its children name a broken value's type, never its text (for
+    // files that hold secrets).
+    DataReader& HideValues() {
+        showValues_ = false;
+        return *this;
+    }
+    bool showsValues() const { return showValues_; }
     bool Has(const std::string& key) const { return j_.is_object() && j_.contains(key); }
 
     // A required field: missing or broken, it throws (Strict) or warns and keeps `out` (Lenient).
@@ -241,7 +252,14 @@ public:
     }
     // Reports a broken field as the mode says: throws (Strict) or logs "...; using <fallback>".
     void Bad(const std::string& key, const std::string& expected, const std::string& got,
-             const std::string& fallback) const;
+             const std::string& fallback) const {
+        Report(key, expected, got, "using " + fallback);
+    }
+    // The same with what follows from it in a lenient read ("the set is left out").
+    void Report(const std::string& key, const std::string& expected, const std::string& got,
+                const std::string& consequence) const;
+    // What stood under `key`, as messages show it ("nothing (field missing)" when absent).
+    std::string GotAt(const std::string& key) const { return Has(key) ? Got(j_.at(key)) : "nothing (field missing)"; }
     // The object under `key`. Missing or not an object: throws (Strict), or warns and reads as an
     // empty object (Lenient), so every field below keeps its default.
     DataReader Child(const std::string& key) const;
@@ -276,10 +294,21 @@ private:
     void Warn(const std::string& line) const;
     static const nlohmann::json& EmptyObject();
 
+    std::string Got(const nlohmann::json& v) const {
+        if (showValues_) return detail::Shown(v);
+        return std::string(detail::IsOverflow(v) ? "number" : v.type_name()) + " (not shown)";
+    }
+    DataReader Below(const nlohmann::json& j, const std::string& path) const {
+        DataReader r(j, file_, path, mode_);
+        r.showValues_ = showValues_;
+        return r;
+    }
+
     const nlohmann::json& j_;
     std::string file_;
     std::string path_;
     ReadMode mode_;
+    bool showValues_ = true;
 };
 
 template <class T, class R>
@@ -365,7 +394,8 @@ void DataReader::Take(const std::string& key, T& out, bool required, const Range
 template <class T, class R>
 void DataReader::ReadValue(const nlohmann::json& v, const std::string& path, T& out, const Range<R>* range) const {
     using namespace detail;
-    auto bad = [&](const std::string& expected) { throw DataError(file_, path, expected, Shown(v)); };
+    auto bad = [&](const std::string& expected) { throw DataError(file_, path, expected, Got(v)); };
+    if (IsOverflow(v)) bad(Expectation<T, R>(range));
     if constexpr (std::is_same_v<T, bool>) {
         if (!v.is_boolean()) bad("true or false");
         out = v.get<bool>();
@@ -488,7 +518,7 @@ void DataReader::ReadValue(const nlohmann::json& v, const std::string& path, T& 
         out = std::move(found);
     } else if constexpr (HasRead<T>::value) {
         if (!v.is_object()) bad("an object");
-        DataReader r(v, file_, path, mode_);
+        DataReader r = Below(v, path);
         T::Read(r, out);
     } else {
         static_assert(sizeof(T) == 0, "no reader for this type");

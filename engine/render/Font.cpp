@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/render/GlyphAtlas.h"
@@ -16,6 +17,7 @@ namespace eng {
 namespace {
 size_t g_rasterised = 0;
 size_t g_faces = 0;
+size_t g_fileLoads = 0;
 
 // Raster sizes between 24 and 128 pixels: about one step per 10 %, so a text that grows smoothly
 // reuses a handful of atlases instead of one per frame.
@@ -84,20 +86,73 @@ uint32_t NextCodepoint(const std::string& s, size_t& i) {
 }
 }  // namespace
 
+// One raster size of the font: its metrics, glyphs and kerning pairs. The SDL_ttf face is the
+// font's one face, set to this size while it is asked anything (see Font::Sized).
 struct Font::Face {
-    TTF_Font* ttf = nullptr;
+    TTF_Font* ttf = nullptr;  // the font's face (not owned); null when the file cannot be opened
     int size = 0;
     float ascent = 0, lineSkip = 0;
     std::unordered_map<uint32_t, Glyph> glyphs;
+    std::unordered_map<uint64_t, float> kerning;  // (previous << 32 | next) code points
     // Outline glyphs by code point and outline width (the width in the upper half).
     std::unordered_map<uint64_t, Glyph> outlines;
-    ~Face() {
-        if (ttf) TTF_CloseFont(ttf);
-    }
 };
 
 Font::Font(std::string path) : path_(std::move(path)) {}
-Font::~Font() = default;
+Font::~Font() {
+    if (ttf_) TTF_CloseFont(ttf_);
+}
+
+TTF_Font* Font::OpenFile() {
+    if (fileTried_) return ttf_;
+    fileTried_ = true;
+    if (!valid()) return nullptr;
+    // The whole file is read once and every size is made from one face over that memory, so
+    // FreeType's reads never reach the file system.
+    std::ifstream in(path_, std::ios::binary | std::ios::ate);
+    std::streamoff length = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (length > 0) {
+        file_.resize(static_cast<size_t>(length));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(file_.data()), length)) file_.clear();
+    }
+    ++g_fileLoads;
+    if (file_.empty()) {
+        LogError("Could not read the font file {}", path_);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(file_.data(), static_cast<int>(file_.size()));
+    ttf_ = rw ? TTF_OpenFontRW(rw, 1, kBuckets[0]) : nullptr;
+    if (!ttf_) {
+        LogError("Could not open font {}: {}", path_, TTF_GetError());
+        return nullptr;
+    }
+    ttfSize_ = kBuckets[0];
+    return ttf_;
+}
+
+TTF_Font* Font::Sized(const Face& face) {
+    if (!face.ttf) return nullptr;
+    if (ttfSize_ != face.size) {
+        if (TTF_SetFontSize(face.ttf, face.size) != 0) {
+            LogError("Could not set font {} to {} px: {}", path_, face.size, TTF_GetError());
+            ttfSize_ = 0;
+            return nullptr;
+        }
+        ttfSize_ = face.size;
+    }
+    return face.ttf;
+}
+
+float Font::Kerning(Face& face, uint32_t prev, uint32_t cp) {
+    const uint64_t key = (static_cast<uint64_t>(prev) << 32) | cp;
+    auto it = face.kerning.find(key);
+    if (it != face.kerning.end()) return it->second;
+    TTF_Font* ttf = Sized(face);
+    float k = ttf ? static_cast<float>(TTF_GetFontKerningSizeGlyphs32(ttf, prev, cp)) : 0.0f;
+    face.kerning.emplace(key, k);
+    return k;
+}
 
 Font* Font::Default(bool bold) {
     // Kept for the whole run (never destroyed: textures and SDL_ttf must outlive every user).
@@ -142,13 +197,12 @@ Font::Face* Font::FaceFor(int size) {
     auto face = std::make_unique<Face>();
     face->size = size;
     ++g_faces;
-    if (valid()) {
-        face->ttf = TTF_OpenFont(path_.c_str(), size);
-        if (!face->ttf) LogError("Could not open font {} at {} px: {}", path_, size, TTF_GetError());
-    }
-    if (face->ttf) {
-        face->ascent = static_cast<float>(TTF_FontAscent(face->ttf));
-        face->lineSkip = static_cast<float>(TTF_FontLineSkip(face->ttf));
+    face->ttf = OpenFile();
+    if (TTF_Font* ttf = Sized(*face)) {
+        face->ascent = static_cast<float>(TTF_FontAscent(ttf));
+        face->lineSkip = static_cast<float>(TTF_FontLineSkip(ttf));
+    } else {
+        face->ttf = nullptr;
     }
     Face* raw = face.get();
     faces_[size] = std::move(face);
@@ -158,11 +212,12 @@ Font::Face* Font::FaceFor(int size) {
 const Font::Glyph* Font::GlyphFor(Face& face, uint32_t cp, bool needImage) {
     auto it = face.glyphs.find(cp);
     if (it != face.glyphs.end() && (it->second.rasterised || !needImage)) return &it->second;
-    if (!face.ttf) return nullptr;
+    TTF_Font* ttf = Sized(face);
+    if (!ttf) return nullptr;
     Glyph& g = face.glyphs[cp];
     if (it == face.glyphs.end()) {
         int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
-        if (TTF_GlyphMetrics32(face.ttf, cp, &minx, &maxx, &miny, &maxy, &adv) == 0) g.advance = static_cast<float>(adv);
+        if (TTF_GlyphMetrics32(ttf, cp, &minx, &maxx, &miny, &maxy, &adv) == 0) g.advance = static_cast<float>(adv);
     }
     if (!needImage) return &g;
 
@@ -173,7 +228,9 @@ const Font::Glyph* Font::GlyphFor(Face& face, uint32_t cp, bool needImage) {
 void Font::Rasterise(Face& face, uint32_t cp, Glyph& g) {
     g.rasterised = true;
     ++g_rasterised;
-    SDL_Surface* surf = TTF_RenderGlyph32_Blended(face.ttf, cp, SDL_Color{255, 255, 255, 255});
+    TTF_Font* ttf = Sized(face);
+    if (!ttf) return;
+    SDL_Surface* surf = TTF_RenderGlyph32_Blended(ttf, cp, SDL_Color{255, 255, 255, 255});
     if (!surf) return;
     SDL_Surface* argb = surf->format->format == SDL_PIXELFORMAT_ARGB8888 ? surf : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) {
@@ -203,7 +260,7 @@ void Font::Rasterise(Face& face, uint32_t cp, Glyph& g) {
         GlyphAtlas::Slot slot = GlyphAtlas::Shared().Place(w, h, alpha.data(), w);
         if (slot.page) {
             int minx = 0;
-            TTF_GlyphMetrics32(face.ttf, cp, &minx, nullptr, nullptr, nullptr, nullptr);
+            TTF_GlyphMetrics32(ttf, cp, &minx, nullptr, nullptr, nullptr, nullptr);
             g.offsetX = static_cast<float>(x0 + std::min(0, minx));
             g.offsetY = face.ascent - static_cast<float>(y0);
             g.width = static_cast<float>(w);
@@ -230,9 +287,11 @@ const Font::Glyph* Font::OutlineGlyphFor(Face& face, uint32_t cp, int outlinePix
     if (!fill->atlas) return &g;  // nothing inked (a space), so nothing to outline
     // The face draws outlines while its outline width is set; SDL_ttf drops its own glyph cache
     // on each change, which costs nothing here (glyphs are kept in the atlas).
-    TTF_SetFontOutline(face.ttf, outlinePixels);
+    TTF_Font* ttf = Sized(face);
+    if (!ttf) return &g;
+    TTF_SetFontOutline(ttf, outlinePixels);
     Rasterise(face, cp, g);
-    TTF_SetFontOutline(face.ttf, 0);
+    TTF_SetFontOutline(ttf, 0);
     // The outline surrounds the letter evenly, so it is centred on the letter's inked box
     // (whatever margin the face's outlined line box adds).
     if (g.atlas) {
@@ -257,7 +316,7 @@ float Font::MeasureWidth(const std::string& utf8, float pixelSize) {
     uint32_t prev = 0;
     for (size_t i = 0; i < utf8.size();) {
         uint32_t cp = NextCodepoint(utf8, i);
-        if (prev) w += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face->ttf, prev, cp));
+        if (prev) w += Kerning(*face, prev, cp);
         if (const Glyph* g = GlyphFor(*face, cp, false)) w += g->advance;
         prev = cp;
     }
@@ -283,7 +342,7 @@ float Font::AppendGlyphs(WorldMesh& out, const std::string& utf8, float pixelSiz
     uint32_t prev = 0;
     for (size_t i = 0; i < utf8.size();) {
         uint32_t cp = NextCodepoint(utf8, i);
-        if (prev) pen += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face->ttf, prev, cp));
+        if (prev) pen += Kerning(*face, prev, cp);
         prev = cp;
         const Glyph* g = outlinePixels > 0 ? OutlineGlyphFor(*face, cp, outlinePixels) : GlyphFor(*face, cp, true);
         if (!g) continue;
@@ -344,5 +403,6 @@ const std::string& Font::PrintableAscii() {
 
 size_t Font::rasterisedGlyphCount() { return g_rasterised; }
 size_t Font::openedFaceCount() { return g_faces; }
+size_t Font::loadedFileCount() { return g_fileLoads; }
 
 }  // namespace eng

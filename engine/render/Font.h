@@ -19,6 +19,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/WorldMesh.h"
 
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
+
 namespace eng {
 
 class Texture;
@@ -74,7 +77,7 @@ public:
     float AppendGlyphs(WorldMesh& out, const std::string& utf8, float pixelSize, Vec2 origin,
                        float unitsPerPixel, Color color, int outlinePixels = 0);
 
-    // Opens the face for this pixel size and rasterises every glyph of `utf8` not rasterised yet
+    // Makes the raster size for this pixel size and rasterises every glyph of `utf8` not rasterised yet
     // (scene loading: the texts a scene will show, or a whole character set). With
     // `outlineToSize` > 0 the glyphs' outlines of that width (a fraction of the pixel size, see
     // OutlinePixels) are rasterised as well.
@@ -87,8 +90,10 @@ public:
 
     // Glyphs rasterised so far (tests check that redrawing a word rasterises nothing new).
     static size_t rasterisedGlyphCount();
-    // Font faces opened so far, over every font and size.
+    // Raster sizes made so far, over every font.
     static size_t openedFaceCount();
+    // Font files read so far (each font reads its file once, whatever the sizes it is used at).
+    static size_t loadedFileCount();
     // The raster size used for a requested pixel size.
     static int RasterSize(float pixelSize);
 
@@ -106,9 +111,19 @@ private:
     // Rasterises one glyph into the atlas (the face's outline setting decides which image);
     // fills the glyph's size, place in the atlas and offsets as the face draws them.
     void Rasterise(Face& face, uint32_t codepoint, Glyph& g);
+    // The font's one SDL_ttf face, read from the file on first use (null when it cannot be).
+    TTF_Font* OpenFile();
+    // The face set to `face`'s raster size (SDL_ttf keeps one size per face at a time).
+    TTF_Font* Sized(const Face& face);
+    // Kerning between two code points at the face's size, in raster pixels (cached per size).
+    float Kerning(Face& face, uint32_t prev, uint32_t codepoint);
 
     std::string path_;
     std::unordered_map<int, std::unique_ptr<Face>> faces_;
+    std::vector<unsigned char> file_;  // the font file, which the face reads from
+    TTF_Font* ttf_ = nullptr;
+    int ttfSize_ = 0;                  // the size the face is set to now
+    bool fileTried_ = false;
 };
 
 }  // namespace eng

@@ -106,8 +106,7 @@ void EnemyBase::OnDestroy() {
 
 bool EnemyBase::Damage(bool critical, float damage) {
     DamegePopupEffect* popup = nullptr;
-    if (!damagePopup.empty())
-        if (eng::GameObject* go = eng::Templates::Instantiate(damagePopup)) popup = go->GetComponent<DamegePopupEffect>();
+    if (!damagePopup.empty()) popup = DamegePopupEffect::Take(damagePopup);
 
     if (invincibleFlag) {
         if (popup) popup->Execute(0, Position(), false);

@@ -29,7 +29,7 @@ std::vector<DebugManager::NamedObjectSet> ReadObjectSets(const SceneValueReader&
         DebugManager::NamedObjectSet set;
         set.Name = s.String("name", "");
         if (set.Name.empty()) {
-            eng::LogWarning("{}: \"{}.name\": expected the set's name; the set is left out", s.file(), s.path());
+            s.Reader().Report("name", "the set's name", s.Reader().GotAt("name"), "the set is left out");
             continue;
         }
         set.ObjectNames = s.Strings("objects");

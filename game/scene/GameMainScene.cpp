@@ -179,7 +179,8 @@ GameMainValues GameMainValues::Load() {
 
     v.gameTimeMinutes = file.Integer("gameTimeMinutes", v.gameTimeMinutes, 1, kMaxGameMinutes);
     v.playerPosition = file.Section("player").Point("position", v.playerPosition, kMaxCoordinate);
-    if (auto points = file.Points("spawnPoints", kMaxCoordinate)) v.spawnPoints = *points;
+    // Enemies need somewhere to come from: an empty list keeps the default points.
+    if (auto points = file.Points("spawnPoints", kMaxCoordinate, 1)) v.spawnPoints = *points;
     v.noEntryAreas = ReadAreas(file, "noEntryAreas", v.noEntryAreas);
     v.killZones = ReadAreas(file, "killZones", v.killZones);
 
@@ -187,8 +188,8 @@ GameMainValues GameMainValues::Load() {
     v.bgmVolume = sound.Number("bgmVolume", v.bgmVolume, 0.0f, 1.0f);
     v.seVolume = sound.Number("seVolume", v.seVolume, 0.0f, 1.0f);
     v.effectSpeakers = sound.Integer("effectSpeakers", v.effectSpeakers, 1, 64);
-    v.mainBGM = sound.String("mainBGM", v.mainBGM);
-    v.levelupSE = sound.String("levelupSE", v.levelupSE);
+    v.mainBGM = sound.Clip("mainBGM", v.mainBGM);
+    v.levelupSE = sound.Clip("levelupSE", v.levelupSE);
 
     const SceneValueReader ground = file.Section("ground");
     v.tileSize = ground.Number("tileSize", v.tileSize, 1.0f, 20.0f);
@@ -255,8 +256,8 @@ void BuildGameMainScene() {
     values.cameraAnimator = cameraAnimator;
     values.player = player;
     values.lootTable = data.LootTable("main");
-    values.mainBGM = eng::AudioClip::Load(v.mainBGM);
-    values.levelupSE = eng::AudioClip::Load(v.levelupSE);
+    values.mainBGM = v.mainBGM.empty() ? nullptr : eng::AudioClip::Load(v.mainBGM);
+    values.levelupSE = v.levelupSE.empty() ? nullptr : eng::AudioClip::Load(v.levelupSE);
     EventScreens screens = BuildEventScreens(gmObject, values);
     BuildEvolutionScreen(gmObject, screens.evolution);
     auto* gm = gmObject->AddComponent<GameManager>();

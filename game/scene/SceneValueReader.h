@@ -1,7 +1,8 @@
-// Reads a scene file's values for the scene assembly. A value that is absent keeps its default;
-// one of the wrong type or outside its range is reported as a warning naming the file and key
-// ("scenes/GameMain.json: \"camera.orthographicSize\": ...") and keeps its default too, so a
-// broken scene file still builds the whole scene.
+// Reads a scene file's values for the scene assembly, through the engine's reader in its lenient
+// mode. A value that is absent keeps its default; one of the wrong type or outside its range is
+// reported as a warning naming the file and field
+// (scenes/GameMain.json: field "camera.orthographicSize": expected ..., got ...; using 9.6)
+// and keeps its default too, so a broken scene file still builds the whole scene.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DataReader.h"
 #include "engine/core/Math.h"
 
 namespace game {
@@ -28,8 +30,9 @@ public:
     // out. Empty when absent or not an array (reported): the caller keeps its default list.
     std::optional<std::vector<SceneValueReader>> Objects(const std::string& key) const;
     // The [x, y] points in the array under `key`, each coordinate within +-limit; others are
-    // reported and left out. Empty when absent or not an array (reported).
-    std::optional<std::vector<eng::Vec3>> Points(const std::string& key, float limit) const;
+    // reported and left out. Empty when absent, not an array or holding fewer than `least` good
+    // points (reported): the caller keeps its default list.
+    std::optional<std::vector<eng::Vec3>> Points(const std::string& key, float limit, size_t least = 0) const;
 
     // A number within [lo, hi].
     float Number(const std::string& key, float fallback, float lo, float hi) const;
@@ -38,7 +41,9 @@ public:
     std::string String(const std::string& key, const std::string& fallback) const;
     // The strings in the array under `key`; other entries are reported and left out.
     std::vector<std::string> Strings(const std::string& key) const;
-    // A colour written "#rrggbb" or as a colour name.
+    // The name of a sound under audio/; an unknown one is reported and `fallback` kept.
+    std::string Clip(const std::string& key, const std::string& fallback) const;
+    // A colour written "#rrggbb", "#rrggbbaa", as a colour name or as [r, g, b(, a)].
     eng::Color Color(const std::string& key, eng::Color fallback) const;
     // A point [x, y] with each coordinate within +-limit.
     eng::Vec3 Point(const std::string& key, eng::Vec3 fallback, float limit) const;
@@ -51,11 +56,11 @@ public:
     // Where these values stand in the file ("debug.objectSets[0]"; empty at the top).
     const std::string& path() const { return path_; }
 
+    // The engine's reader over these values (lenient).
+    eng::DataReader Reader() const { return eng::DataReader(values_, file_, path_, eng::ReadMode::Lenient); }
+
 private:
-    const nlohmann::json* Find(const std::string& key) const;
-    eng::Vec3 Pair(const std::string& key, eng::Vec3 fallback, float lo, float hi, const char* what) const;
-    void Report(const std::string& key, const std::string& expected, const std::string& fallback) const;
-    std::string Join(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+    eng::Vec3 Pair(const std::string& key, eng::Vec3 fallback, eng::Range<float> range) const;
 
     nlohmann::json values_;
     std::string file_;

@@ -29,8 +29,11 @@ public:
         std::string out, err;
     };
 
-    // Starts `keystorm args...`; `env` entries ("NAME=value") are added to this process's environment.
-    explicit KeystormProcess(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+    // Starts `keystorm args...`; `env` entries ("NAME=value") are added to this process's
+    // environment. A `pendingSignal` is sent before the game starts (blocked, so it waits for the
+    // game to install its handler): the earliest a signal can come.
+    explicit KeystormProcess(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                             int pendingSignal = 0) {
         static int serial = 0;
         dir_ = std::filesystem::temp_directory_path() /
                ("ks_app_" + std::to_string(getpid()) + "_" + std::to_string(serial++));
@@ -40,6 +43,13 @@ public:
             for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
             Redirect((dir_ / "out").c_str(), STDOUT_FILENO);
             Redirect((dir_ / "err").c_str(), STDERR_FILENO);
+            if (pendingSignal != 0) {
+                sigset_t set;
+                sigemptyset(&set);
+                sigaddset(&set, pendingSignal);
+                sigprocmask(SIG_BLOCK, &set, nullptr);
+                raise(pendingSignal);
+            }
             std::vector<char*> argv{const_cast<char*>(KS_KEYSTORM_BIN)};
             for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
@@ -72,6 +82,21 @@ public:
         return false;
     }
     void Signal(int sig) { kill(pid_, sig); }
+
+    // Waits until `file` exists and is not empty; false after `seconds` or when the game has ended.
+    bool WaitForFile(const std::filesystem::path& file, double seconds) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < until) {
+            std::error_code ec;
+            if (std::filesystem::file_size(file, ec) > 0 && !ec) return true;
+            // Ended (looked at without reaping it, so Wait still sees how).
+            siginfo_t info{};
+            if (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid_)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
 
     // Waits for the game to end; kills it after `seconds`.
     Result Wait(double seconds) {

@@ -55,27 +55,86 @@ TEST_F(StartupTest, AShortHeadlessRunExitsCleanly) {
     ExpectNoSanitizerReport(r);
 }
 
-class QuitSignalTest : public StartupTest, public ::testing::WithParamInterface<int> {};
+// Quit signals end a run as a user expects, whenever they come: headless the driver's report and
+// the analytics record are written and the exit code is 0; in a window the game closes as its
+// close button does. SIGHUP is the terminal closing.
+class QuitSignalTest : public StartupTest, public ::testing::WithParamInterface<int> {
+protected:
+    std::filesystem::path Data() const { return dir / "data"; }
+    // Written from the first event on, which the analytics start-up allows only once it has made
+    // this play's record.
+    std::filesystem::path Events() const { return Data() / "analytics" / "events.jsonl"; }
+    std::filesystem::path Record() const { return Data() / "save" / "AnalyticsSaveData.json"; }
+    static std::string Slurp(const std::filesystem::path& p) {
+        std::ifstream in(p);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void ExpectRecordStored() {
+        std::ifstream in(Record());
+        ASSERT_TRUE(in) << "no record stored";
+        auto j = nlohmann::json::parse(in, nullptr, false);
+        EXPECT_TRUE(j.is_object() && j.contains("playCount") && j.contains("firstOpenTime")) << Slurp(Record());
+    }
+    void ExpectRanOnWithReport(const KeystormProcess::Result& r, const std::filesystem::path& report) {
+        EXPECT_FALSE(r.timedOut);
+        ASSERT_TRUE(r.exited) << "ended by the signal itself";
+        EXPECT_EQ(r.code, 0) << r.err;
+        std::ifstream in(report);
+        ASSERT_TRUE(in) << "no report written";
+        auto j = nlohmann::json::parse(in);
+        EXPECT_EQ(j["outcome"], "running") << j.dump();
+        EXPECT_GE(j["frames"].get<int>(), 1);
+        ExpectNoSanitizerReport(r);
+    }
+};
 
-TEST_P(QuitSignalTest, EndsTheDriverRunAfterTheFrameWithItsReport) {
+TEST_P(QuitSignalTest, EndsTheDriverRunAfterTheFrameWithItsReportAndRecord) {
     const auto report = dir / "report.json";
-    KeystormProcess game({"--headless", "--bot-cpm", "300", "--seed", "3", "--report", report.string()});
-    ASSERT_TRUE(game.WaitUntilCatching(GetParam(), 60));
+    // A long run, so the signal surely comes while it goes on.
+    KeystormProcess game({"--headless", "--bot-cpm", "300", "--seed", "3", "--game-minutes", "60", "--report",
+                          report.string(), "--data-dir", Data().string()});
+    ASSERT_TRUE(game.WaitForFile(Events(), 60)) << "the analytics start-up never finished";
     game.Signal(GetParam());
     auto r = game.Wait(60);
+    ExpectRanOnWithReport(r, report);
+    ExpectRecordStored();
+}
+
+// The earliest a signal can come: sent before the game starts, it arrives as the game installs
+// its handlers, before any start-up work. The run ends after its first frame, before the
+// analytics start-up has read the stored record, which therefore stays as it was.
+TEST_P(QuitSignalTest, ASignalBeforeStartUpEndsTheRunAfterItsFirstFrame) {
+    const std::string stored = R"({"firstOpenTime": 1, "playMin": 3, "playCount": 5})";
+    std::filesystem::create_directories(Record().parent_path());
+    std::ofstream(Record()) << stored;
+    const auto report = dir / "report.json";
+    KeystormProcess game({"--headless", "--bot-cpm", "300", "--seed", "3", "--game-minutes", "1", "--report",
+                          report.string(), "--data-dir", Data().string()},
+                         {}, GetParam());
+    auto r = game.Wait(120);
+    ExpectRanOnWithReport(r, report);
+    std::ifstream in(report);
+    if (in) EXPECT_EQ(nlohmann::json::parse(in)["frames"], 1);
+    EXPECT_EQ(Slurp(Record()), stored);
+}
+
+TEST_P(QuitSignalTest, ClosesTheWindowAsItsCloseButtonDoesStoringTheRecord) {
+    KeystormProcess game({"--data-dir", Data().string()}, {"SDL_VIDEODRIVER=offscreen"});
+    const bool started = game.WaitForFile(Events(), 90);
+    game.Signal(GetParam());
+    auto r = game.Wait(60);
+    if (r.err.find("No window") != std::string::npos) GTEST_SKIP() << "no offscreen window here: " << r.err;
+    ASSERT_TRUE(started) << "the analytics start-up never finished: " << r.err;
     EXPECT_FALSE(r.timedOut);
     ASSERT_TRUE(r.exited) << "ended by the signal itself";
     EXPECT_EQ(r.code, 0) << r.err;
-    std::ifstream in(report);
-    ASSERT_TRUE(in) << "no report written";
-    auto j = nlohmann::json::parse(in);
-    EXPECT_EQ(j["outcome"], "running") << j.dump();
-    EXPECT_GE(j["frames"].get<int>(), 1);
+    ExpectRecordStored();
     ExpectNoSanitizerReport(r);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalTest, ::testing::Values(SIGINT, SIGTERM),
-                         [](const auto& info) { return std::string(info.param == SIGINT ? "SIGINT" : "SIGTERM"); });
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP), [](const auto& info) {
+    return std::string(info.param == SIGINT ? "SIGINT" : info.param == SIGTERM ? "SIGTERM" : "SIGHUP");
+});
 
 TEST_F(StartupTest, WithoutAnAssetsFolderItNamesTheFoldersSearchedAndStops) {
     std::filesystem::create_directories(dir / "empty");
@@ -107,7 +166,7 @@ TEST_F(StartupTest, ABrokenSceneFileStillPlaysAWholeRun) {
                                   {}, 300);
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.err.find("scenes/GameMain.json: \"camera\": expected an object"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("scenes/GameMain.json: field \"camera\": expected an object"), std::string::npos) << r.err;
     auto j = nlohmann::json::parse(r.out);
     EXPECT_TRUE(j["outcome"] == "gameclear" || j["outcome"] == "gameover") << j.dump();
     ExpectNoSanitizerReport(r);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/DataFolder.h"
+#include "platform/SaveData.h"
 #include "support/EngineFixture.h"
 
 namespace test {
@@ -25,6 +26,7 @@ protected:
     void TearDown() override {
         EngineFixture::TearDown();
         platform::DataFolder::SetPath({});
+        platform::SaveData::ForgetHeldFiles();
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
     }

@@ -71,7 +71,7 @@ TEST(EngineExitDeathTest, ExitingWithObjectsAliveIsClean) {
 }
 
 TEST(EngineExitDeathTest, AQuitSignalEndsTheLoopAfterTheFrame) {
-    for (int sig : {SIGINT, SIGTERM}) {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
         EXPECT_EXIT(
             {
                 eng::Engine::ResetAll();
@@ -85,6 +85,36 @@ TEST(EngineExitDeathTest, AQuitSignalEndsTheLoopAfterTheFrame) {
             ::testing::ExitedWithCode(0), "")
             << "signal " << sig;
     }
+}
+
+// A signal sent before the handlers were there (handed on blocked by whoever started the game)
+// arrives when they are installed and ends the run after its first frame.
+TEST(EngineExitDeathTest, ASignalWaitingBeforeTheHandlersStillEndsTheLoop) {
+    EXPECT_EXIT(
+        {
+            eng::Engine::ResetAll();
+            sigset_t term;
+            sigemptyset(&term);
+            sigaddset(&term, SIGTERM);
+            sigprocmask(SIG_BLOCK, &term, nullptr);
+            std::raise(SIGTERM);
+            eng::Engine::QuitOnSignals();
+            std::exit(eng::Engine::Run(100) == 1 ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Started through nohup, the game keeps ignoring the terminal closing.
+TEST(EngineExitDeathTest, AnIgnoredHangUpStaysIgnored) {
+    EXPECT_EXIT(
+        {
+            eng::Engine::ResetAll();
+            std::signal(SIGHUP, SIG_IGN);
+            eng::Engine::QuitOnSignals();
+            std::raise(SIGHUP);
+            std::exit(eng::Engine::Run(3) == 3 ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(EngineShutdownTest, AFailedSceneBuildIsReportedAndStopsTheLoop) {

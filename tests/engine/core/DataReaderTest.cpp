@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/DataAssets.h"
 #include "engine/core/DataReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -293,6 +294,77 @@ TEST_F(ClipReaderTest, ClipsAreReadByName) {
     EXPECT_EQ(Warnings(), expected);
     // Only the reader's lines: the clip loader said nothing of its own.
     for (const auto& l : eng::logging::Captured()) EXPECT_NE(l.level, eng::LogLevel::Error) << l.text;
+}
+
+}  // namespace
+
+namespace {
+
+// Files in place of JSON files: each failure names the file and its cause.
+TEST(JsonFileTest, EveryFailureNamesTheFileAndItsCause) {
+    const auto dir = std::filesystem::temp_directory_path() / ("ks_json_file_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "folder.json");
+    std::ofstream(dir / "broken.json") << "{\"a\": ";
+    std::ofstream(dir / "secret.json") << "{\"key\": \"s3cr3t\" \"b\": 1}";
+    struct Case {
+        const char* name;
+        bool showText;
+        const char* message;
+    } cases[] = {
+        {"absent.json", true, "f.json: file not found"},
+        {"folder.json", true, "f.json: a directory stands where the JSON file should be"},
+        {"broken.json", true, "f.json: not valid JSON: [json.exception.parse_error.101]"},
+        {"secret.json", false, "f.json: not valid JSON at line 1, column 20"},
+    };
+    for (const Case& c : cases) {
+        try {
+            eng::DataAssets::LoadJson(dir / c.name, "f.json", eng::ReadMode::Strict, c.showText);
+            ADD_FAILURE() << c.name << " loaded";
+        } catch (const eng::DataError& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with(c.message)) << e.what();
+            EXPECT_EQ(std::string(e.what()).find("s3cr3t"), std::string::npos) << e.what();
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// A number too large for a double stops a strict parse; a lenient one reports only its field.
+TEST_F(LenientReaderTest, AnOverflowingNumberFallsBackAlone) {
+    const std::string text = R"({"a": 1e400, "list": [1, -1e999, 3], "name": 2e500, "b": 2})";
+    EXPECT_THROW(eng::DataAssets::ParseJson(text, "s.json"), eng::DataError);
+    json j = eng::DataAssets::ParseJson(text, "s.json", eng::ReadMode::Lenient);
+    eng::DataReader r(j, "s.json", eng::ReadMode::Lenient);
+    double a = 5, b = 0;
+    std::vector<double> list;
+    std::string name = "x";
+    r.Field("a", a);
+    r.Field("b", b);
+    r.Field("list", list);
+    r.Field("name", name);  // the mark is no text either
+    EXPECT_EQ(a, 5);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(list, (std::vector<double>{1, 3}));
+    EXPECT_EQ(name, "x");
+    const std::vector<std::string> expected = {
+        "s.json: field \"a\": expected a finite number, got 1e400; using 5",
+        "s.json: field \"list[1]\": expected a finite number, got -1e999; left out",
+        "s.json: field \"name\": expected a string, got 2e500; using \"x\"",
+    };
+    EXPECT_EQ(Warnings(), expected);
+}
+
+TEST_F(LenientReaderTest, HiddenValuesNameOnlyTheirType) {
+    json j = json::parse(R"({"key": 12345, "inner": {"id": ["s3cr3t"]}})");
+    eng::DataReader r(j, "keys.json", eng::ReadMode::Lenient);
+    r.HideValues();
+    std::string key, id;
+    r.Field("key", key);
+    r.Child("inner").Field("id", id);
+    const std::vector<std::string> expected = {
+        "keys.json: field \"key\": expected a string, got number (not shown); using \"\"",
+        "keys.json: field \"inner.id\": expected a string, got array (not shown); using \"\"",
+    };
+    EXPECT_EQ(Warnings(), expected);
 }
 
 }  // namespace

@@ -70,6 +70,30 @@ TEST_F(FontTest, GlyphQuadsSpanTheMeasuredWidth) {
     EXPECT_GT(maxY, 200 + 48 * 0.6f);
 }
 
+TEST_F(FontTest, EverySizeComesFromTheFontsOneReadOfItsFile) {
+    font->MeasureWidth("a", 20);
+    const size_t files = eng::Font::loadedFileCount();
+    EXPECT_GE(files, 1u);
+    EXPECT_LE(files, 2u);  // the regular font and, if used yet, the bold one
+    for (float size : {7.0f, 13.0f, 31.0f, 47.0f, 90.0f, 128.0f}) {
+        font->Prepare("AVa", size);
+        font->MeasureWidth("AVa", size);
+    }
+    EXPECT_EQ(eng::Font::loadedFileCount(), files);
+}
+
+TEST_F(FontTest, MeasuresStayTheSameWhateverSizeWasUsedInBetween) {
+    // One face serves every size, so each measure must set the size it asks about.
+    const std::string word = "AVATAR Wave";
+    const float small = font->MeasureWidth(word, 19);
+    const float large = font->MeasureWidth(word, 77);
+    eng::DrawList list;
+    font->AppendRun(list, "Tokyo", 55, {0, 0}, eng::Color::White());
+    EXPECT_EQ(font->MeasureWidth(word, 19), small);
+    EXPECT_EQ(font->MeasureWidth(word, 77), large);
+    EXPECT_NEAR(font->LineHeight(19) * 77.0f / 19.0f, font->LineHeight(77), font->LineHeight(77) * 0.1f);
+}
+
 TEST_F(FontTest, MalformedUtf8DoesNotBreakMeasuring) {
     std::string bad = "ab\xff\xfe" "c\xe3\x81";
     EXPECT_GT(font->MeasureWidth(bad, 20), font->MeasureWidth("abc", 20));

@@ -12,6 +12,7 @@
 namespace {
 
 using game::DamegePopupEffect;
+using game::DamegePopupPool;
 
 class DamagePopupTest : public test::EnemyFixture {
 protected:
@@ -82,6 +83,38 @@ TEST_F(DamagePopupTest, TwoPopupsDrawTheirOwnOffsets) {
     b->Execute(1, {0, 0, 0}, false);
     EXPECT_EQ(a->transform()->position(), (eng::Vec3{-1, 3, 0}));
     EXPECT_EQ(b->transform()->position(), (eng::Vec3{1, 1, 0}));
+}
+
+TEST_F(DamagePopupTest, AFinishedPopupRestsInThePoolAndComesBackWithTheTemplatesLook) {
+    DamegePopupEffect* a = DamegePopupEffect::Take(game::kDamagePopupTemplate);
+    ASSERT_NE(a, nullptr);
+    const float templateSize = a->GetComponent<eng::WorldText>()->fontSize;
+    const eng::Color templateColor = a->GetComponent<eng::WorldText>()->color;
+    a->Execute(5, {0, 0, 0}, true);
+    // A second hit while the first number still rises gets its own pop-up.
+    DamegePopupEffect* b = DamegePopupEffect::Take(game::kDamagePopupTemplate);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(b, a);
+    b->Execute(6, {0, 0, 0}, false);
+    Frames(90);
+    eng::Ref<DamegePopupEffect> ref = a;
+    ASSERT_TRUE(ref);  // put away, not destroyed
+    EXPECT_FALSE(a->gameObject()->activeSelf());
+    EXPECT_FALSE(a->Playing());
+    EXPECT_EQ(DamegePopupPool::Instance()->RestingCount(game::kDamagePopupTemplate), 2u);
+
+    DamegePopupEffect* again = DamegePopupEffect::Take(game::kDamagePopupTemplate);
+    ASSERT_TRUE(again == a || again == b);
+    EXPECT_TRUE(again->gameObject()->activeInHierarchy());
+    EXPECT_EQ(DamegePopupPool::Instance()->RestingCount(game::kDamagePopupTemplate), 1u);
+    again->Execute(7, {4, 0, 0}, false);
+    EXPECT_EQ(again->Text()->text, "7");
+    EXPECT_EQ(again->Text()->fontSize, templateSize);
+    EXPECT_EQ(again->Text()->color.a, templateColor.a);
+    const float startY = again->transform()->position().y;
+    Frames(45);
+    EXPECT_GT(again->transform()->position().y, startY + 0.5f * DamegePopupEffect::kRise);
+    EXPECT_LT(again->Text()->color.a, templateColor.a);
 }
 
 }  // namespace

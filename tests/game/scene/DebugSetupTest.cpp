@@ -88,9 +88,9 @@ TEST_F(DebugSetupTest, UnreadableDebugValuesAreReportedAndTheDefaultsUsed) {
                                                                "autoInput": {"position": "middle"}})"),
                                      "scenes/GameMain.json", "debug"),
                     cam);
-    EXPECT_TRUE(eng::logging::CapturedContains("scenes/GameMain.json: \"debug.objectSets[0].name\"",
+    EXPECT_TRUE(eng::logging::CapturedContains("scenes/GameMain.json: field \"debug.objectSets[0].name\": expected the set's name, got nothing (field missing); the set is left out",
                                                eng::LogLevel::Warning));
-    EXPECT_TRUE(eng::logging::CapturedContains("scenes/GameMain.json: \"debug.autoInput.position\"",
+    EXPECT_TRUE(eng::logging::CapturedContains("scenes/GameMain.json: field \"debug.autoInput.position\": expected [x, y]",
                                                eng::LogLevel::Warning));
     ASSERT_EQ(DebugManager::Instance()->pendingSets.size(), 1u);
     EXPECT_EQ(DebugManager::Instance()->pendingSets[0].Name, "Banner");

@@ -66,7 +66,7 @@ TEST_F(GameMainValuesTest, TheCommittedSceneFileReadsWithoutAWarning) {
 
 struct BrokenScene {
     const char* name;
-    const char* text;  // null: no scene file at all
+    const char* text;  // null: no scene file at all; empty: a directory in its place
     const char* warning;
 };
 
@@ -74,7 +74,10 @@ class BrokenSceneTest : public GameMainValuesTest, public ::testing::WithParamIn
 
 TEST_P(BrokenSceneTest, FallsBackToDefaultsAndStillBuildsTheScene) {
     const BrokenScene& c = GetParam();
-    if (c.text) WriteScene(c.text);
+    if (c.text && !*c.text)
+        std::filesystem::create_directories(dir / kFile);
+    else if (c.text)
+        WriteScene(c.text);
     game::GameMainValues v = game::GameMainValues::Load();
     EXPECT_TRUE(Warned(c.warning)) << c.name;
     EXPECT_TRUE(Warned("scenes/GameMain.json")) << c.name;
@@ -93,35 +96,40 @@ TEST_P(BrokenSceneTest, FallsBackToDefaultsAndStillBuildsTheScene) {
 }
 
 const BrokenScene kBrokenScenes[] = {
-    {"no_file", nullptr, "scenes/GameMain.json: not found"},
-    {"root_array", "[1, 2]", "expected an object at the top, got array"},
-    {"root_null", "null", "expected an object at the top, got null"},
-    {"root_number", "7", "expected an object at the top, got number"},
+    {"no_file", nullptr, "scenes/GameMain.json: file not found; the scene uses its defaults"},
+    {"root_array", "[1, 2]", "field \"(root)\": expected an object, got [1,2]; the scene uses its defaults"},
+    {"root_null", "null", "field \"(root)\": expected an object, got null"},
+    {"root_number", "7", "field \"(root)\": expected an object, got 7"},
     {"not_json", "{\"camera\": ", "not valid JSON"},
     {"camera", R"({"camera": 3})", "\"camera\": expected an object"},
     {"player", R"({"player": [0, 1]})", "\"player\": expected an object"},
     {"sound", R"({"sound": "loud"})", "\"sound\": expected an object"},
-    {"sound_mainBGM", R"({"sound": {"mainBGM": {"name": "x"}}})", "\"sound.mainBGM\": expected a string"},
+    {"sound_mainBGM", R"({"sound": {"mainBGM": {"name": "x"}}})", "\"sound.mainBGM\": expected the name of a sound in audio/"},
+    {"sound_mainBGM_unknown", R"({"sound": {"mainBGM": "x"}})",
+     "field \"sound.mainBGM\": expected the name of a sound in audio/ (.wav or .ogg), got \"x\"; using \"bgm_main\""},
+    {"spawn_points_empty", R"({"spawnPoints": []})",
+     "field \"spawnPoints\": expected at least 1 point [x, y] with each coordinate from -1000 to 1000, got []; using the default list"},
+    {"directory", "", "scenes/GameMain.json: a directory stands where the JSON file should be; the scene uses its defaults"},
     {"noEntryAreas_0", R"({"noEntryAreas": [5, {"position": [0, 1], "size": [2, 2]}]})",
      "\"noEntryAreas[0]\": expected an object"},
     {"killZones_0", R"({"killZones": ["x"]})", "\"killZones[0]\": expected an object"},
     {"killZones_list", R"({"killZones": {"position": [0, 1]}})", "\"killZones\": expected an array"},
-    {"spawn_point", R"({"spawnPoints": [[0, 12], "top", [1e30, 0]]})", "\"spawnPoints[1]\": expected a point"},
+    {"spawn_point", R"({"spawnPoints": [[0, 12], "top", [1e30, 0]]})", "field \"spawnPoints[1]\": expected [x, y] with each coordinate from -1000 to 1000, got \"top\"; left out"},
     {"camera_size_type", R"({"camera": {"orthographicSize": "big"}})", "\"camera.orthographicSize\": expected a number"},
     {"colour", R"({"camera": {"backgroundColor": 7}})", "\"camera.backgroundColor\": expected a colour"},
-    {"player_position", R"({"player": {"position": [0]}})", "\"player.position\": expected a point"},
+    {"player_position", R"({"player": {"position": [0]}})", "\"player.position\": expected [x, y] with each coordinate from -1000 to 1000, got [0]; using [0, -4]"},
     // Out of range: the ground grid follows the camera size, the run timer the minutes.
     {"camera_size_huge", R"({"camera": {"orthographicSize": 1000}})", "\"camera.orthographicSize\": expected a number from 1 to 40"},
     {"camera_size_zero", R"({"camera": {"orthographicSize": 0}})", "\"camera.orthographicSize\""},
     {"intro_size", R"({"camera": {"introSize": 50}})", "\"camera.introSize\""},
-    {"minutes_huge", R"({"gameTimeMinutes": 1e30})", "\"gameTimeMinutes\": expected a whole number from 1 to 1440"},
+    {"minutes_huge", R"({"gameTimeMinutes": 1e30})", "\"gameTimeMinutes\": expected an integer from 1 to 1440, got 1e+30; using 10"},
     {"minutes_wrapping", R"({"gameTimeMinutes": 4294967297})", "\"gameTimeMinutes\""},
     {"minutes_fraction", R"({"gameTimeMinutes": 2.5})", "\"gameTimeMinutes\""},
     {"speakers", R"({"sound": {"effectSpeakers": 4294967297}})", "\"sound.effectSpeakers\""},
     {"volume", R"({"sound": {"bgmVolume": 3}})", "\"sound.bgmVolume\": expected a number from 0 to 1"},
     {"tile", R"({"ground": {"tileSize": 0.001}})", "\"ground.tileSize\""},
     {"area_size", R"({"killZones": [{"position": [0, 1], "size": [-2, 1e9]}]})", "\"killZones[0].size\""},
-    {"overflow", R"({"camera": {"orthographicSize": 1e400}})", "field \"camera.orthographicSize\": expected a number within the range of a double"},
+    {"overflow", R"({"camera": {"orthographicSize": 1e400}})", "field \"camera.orthographicSize\": expected a number from 1 to 40, got 1e400; using 9.6"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenSceneTest, ::testing::ValuesIn(kBrokenScenes),
