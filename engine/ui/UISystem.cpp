@@ -227,6 +227,13 @@ void UISystem::Ensure() {
     });
 }
 
+namespace {
+uint64_t g_canvasVersion = 1;
+}  // namespace
+
+uint64_t UISystem::canvasVersion() { return g_canvasVersion; }
+void UISystem::CanvasesChanged() { ++g_canvasVersion; }
+
 void UISystem::Register(Canvas* c) {
     Ensure();
     auto& v = S().canvases;
