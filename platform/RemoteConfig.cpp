@@ -1,5 +1,7 @@
 #include "platform/RemoteConfig.h"
 
+#include "engine/core/DataAssets.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "platform/ServiceQueue.h"
 #include "platform/ServiceSettings.h"
@@ -14,13 +16,15 @@ RemoteConfig& RemoteConfig::DefaultInstance() {
 void RemoteConfig::FetchAsync(double, std::function<void(bool)> done) {
     ++fetches_;
     bool ok = false;
-    if (auto text = eng::Resources::ReadFile(eng::Resources::Root() / ServiceSettings::Get().remoteConfigFile)) {
-        nlohmann::json j = nlohmann::json::parse(eng::Resources::StripBom(*text), nullptr, false);
-        if (!j.is_discarded() && j.is_object()) {
-            fetched_ = std::move(j);
-            pending_ = true;
-            ok = true;
-        }
+    const std::string file = ServiceSettings::Get().remoteConfigFile;
+    try {
+        nlohmann::json j = eng::DataAssets::LoadJson(eng::Resources::Root() / file, file, eng::ReadMode::Lenient);
+        if (!j.is_object()) throw eng::DataError(file, "(root)", "an object", eng::detail::Shown(j));
+        fetched_ = std::move(j);
+        pending_ = true;
+        ok = true;
+    } catch (const eng::DataError& e) {
+        eng::LogWarning("Remote config {}; the fetch fails", e.what());
     }
     ServiceQueue::After(0, [done = std::move(done), ok] {
         if (done) done(ok);

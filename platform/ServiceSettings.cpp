@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
+#include "engine/core/DataAssets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -22,67 +24,28 @@ State& S() {
     return s;
 }
 
-// Reads the fields of one file, each checked where it is read; a bad one is named and skipped.
-class Reader {
-public:
-    explicit Reader(std::string file) : file_(std::move(file)) {}
+// The seconds any stand-in may wait, and the most an impression or a bid may be worth.
+constexpr eng::Range<double> kSeconds{0, 600};
+constexpr eng::Range<double> kMoney{0, 1000};
 
-    void Number(const json& obj, const std::string& path, const char* key, double& out, double lo, double hi) {
-        if (!obj.is_object() || !obj.contains(key)) return;
-        const json& v = obj[key];
-        if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < lo || v.get<double>() > hi) {
-            Bad(path + key, "a number from " + fmt::format("{}", lo) + " to " + fmt::format("{}", hi));
-            return;
-        }
-        out = v.get<double>();
-    }
-    void Flag(const json& obj, const std::string& path, const char* key, bool& out) {
-        if (!obj.is_object() || !obj.contains(key)) return;
-        if (!obj[key].is_boolean()) return Bad(path + key, "true or false");
-        out = obj[key].get<bool>();
-    }
-    void Text(const json& obj, const std::string& path, const char* key, std::string& out,
-              std::initializer_list<const char*> allowed = {}) {
-        if (!obj.is_object() || !obj.contains(key)) return;
-        if (!obj[key].is_string()) return Bad(path + key, "a text");
-        std::string v = obj[key].get<std::string>();
-        if (allowed.size() > 0) {
-            bool ok = false;
-            std::string list;
-            for (const char* a : allowed) {
-                ok = ok || v == a;
-                list += std::string(list.empty() ? "" : ", ") + a;
-            }
-            if (!ok) return Bad(path + key, "one of " + list);
-        }
+void ReadFormat(const eng::DataReader& ads, const char* name, ServiceSettings::Format& f) {
+    const eng::DataReader r = ads.OptionalChild(name);
+    r.Optional("fill", f.fill);
+    r.Optional("loadSeconds", f.loadSeconds, kSeconds);
+    r.Optional("displayFails", f.displayFails);
+    r.Optional("revenue", f.revenue, kMoney);
+    r.Optional("showSeconds", f.showSeconds, kSeconds);
+    r.Optional("closeEarly", f.closeEarly);
+}
+
+void ReadUpdateResult(const eng::DataReader& r, std::string& out) {
+    static const std::vector<std::string> kResults = {"none", "available", "failed", "unknown", "in_progress"};
+    std::string v = out;
+    r.Optional("result", v);
+    if (std::find(kResults.begin(), kResults.end(), v) != kResults.end())
         out = v;
-    }
-    const json& Section(const json& obj, const char* key) {
-        static const json empty = json::object();
-        if (!obj.is_object() || !obj.contains(key)) return empty;
-        if (!obj[key].is_object()) {
-            Bad(key, "an object");
-            return empty;
-        }
-        return obj[key];
-    }
-
-private:
-    void Bad(const std::string& field, const std::string& wanted) {
-        eng::LogWarning("Service settings {}: \"{}\" must be {}; using its default", file_, field, wanted);
-    }
-    std::string file_;
-};
-
-void ReadFormat(Reader& r, const json& ads, const char* name, ServiceSettings::Format& f) {
-    const json& j = r.Section(ads, name);
-    const std::string path = std::string("ads.") + name + ".";
-    r.Flag(j, path, "fill", f.fill);
-    r.Number(j, path, "loadSeconds", f.loadSeconds, 0, 600);
-    r.Flag(j, path, "displayFails", f.displayFails);
-    r.Number(j, path, "revenue", f.revenue, 0, 1000);
-    r.Number(j, path, "showSeconds", f.showSeconds, 0, 600);
-    r.Flag(j, path, "closeEarly", f.closeEarly);
+    else
+        r.Bad("result", "one of none, available, failed, unknown, in_progress", r.GotAt("result"), "\"" + out + "\"");
 }
 
 void HookReset() {
@@ -104,46 +67,41 @@ bool ServiceSettings::LoadFile(const std::filesystem::path& path) {
     HookReset();
     ServiceSettings v;
     S().values = v;
-    std::optional<std::string> text = eng::Resources::ReadFile(path);
-    if (!text) {
-        eng::LogWarning("Service settings {} not found; the stand-in services use their defaults", path.string());
-        return false;
-    }
+    const std::string file = path.filename().string();
     json root;
     try {
-        root = json::parse(eng::Resources::StripBom(*text));
-    } catch (const std::exception& e) {
-        eng::LogWarning("Service settings {} are not valid JSON ({}); the stand-in services use their defaults",
-                        path.string(), e.what());
+        root = eng::DataAssets::LoadJson(path, file, eng::ReadMode::Lenient);
+    } catch (const eng::DataError& e) {
+        eng::LogWarning("Service settings {}; the stand-in services use their defaults", e.what());
         return false;
     }
-    Reader r(path.filename().string());
     if (!root.is_object()) {
-        eng::LogWarning("Service settings {} must hold an object; the stand-in services use their defaults", path.string());
+        eng::LogWarning("Service settings {}; the stand-in services use their defaults",
+                        eng::DataError(file, "(root)", "an object", eng::detail::Shown(root)).what());
         return false;
     }
-    const json& up = r.Section(root, "update");
-    r.Text(up, "update.", "result", v.update.result, {"none", "available", "failed", "unknown", "in_progress"});
-    r.Number(up, "update.", "checkSeconds", v.update.checkSeconds, 0, 600);
-    r.Number(up, "update.", "flowSeconds", v.update.flowSeconds, 0, 600);
-    r.Flag(up, "update.", "flowFails", v.update.flowFails);
+    // Lenient: a broken value is named with its field and only that value keeps its default.
+    const eng::DataReader r(root, file, eng::ReadMode::Lenient);
+    const eng::DataReader up = r.OptionalChild("update");
+    ReadUpdateResult(up, v.update.result);
+    up.Optional("checkSeconds", v.update.checkSeconds, kSeconds);
+    up.Optional("flowSeconds", v.update.flowSeconds, kSeconds);
+    up.Optional("flowFails", v.update.flowFails);
 
-    const json& ads = r.Section(root, "ads");
-    r.Number(ads, "ads.", "initSeconds", v.mediationInitSeconds, 0, 600);
-    r.Text(ads, "ads.", "networkName", v.networkName);
-    ReadFormat(r, ads, "banner", v.banner);
-    ReadFormat(r, ads, "interstitial", v.interstitial);
-    ReadFormat(r, ads, "rewarded", v.rewarded);
+    const eng::DataReader ads = r.OptionalChild("ads");
+    ads.Optional("initSeconds", v.mediationInitSeconds, kSeconds);
+    ads.Optional("networkName", v.networkName);
+    ReadFormat(ads, "banner", v.banner);
+    ReadFormat(ads, "interstitial", v.interstitial);
+    ReadFormat(ads, "rewarded", v.rewarded);
 
-    const json& bid = r.Section(root, "bidding");
-    r.Flag(bid, "bidding.", "fill", v.bidding.fill);
-    r.Number(bid, "bidding.", "seconds", v.bidding.seconds, 0, 600);
-    r.Number(bid, "bidding.", "price", v.bidding.price, 0, 1000);
+    const eng::DataReader bid = r.OptionalChild("bidding");
+    bid.Optional("fill", v.bidding.fill);
+    bid.Optional("seconds", v.bidding.seconds, kSeconds);
+    bid.Optional("price", v.bidding.price, kMoney);
 
-    const json& an = r.Section(root, "analytics");
-    r.Flag(an, "analytics.", "available", v.analyticsAvailable);
-    const json& rc = r.Section(root, "remoteConfig");
-    r.Text(rc, "remoteConfig.", "file", v.remoteConfigFile);
+    r.OptionalChild("analytics").Optional("available", v.analyticsAvailable);
+    r.OptionalChild("remoteConfig").Optional("file", v.remoteConfigFile);
     S().values = v;
     return true;
 }

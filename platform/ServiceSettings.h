@@ -52,6 +52,7 @@ struct ServiceSettings {
     // The values in use: those set last, else the assets file (read on first use).
     static const ServiceSettings& Get();
     // Reads a settings file; false when it is missing or not JSON (then the defaults are used).
+    // A broken value is logged with the file and its field and keeps its default alone.
     static bool LoadFile(const std::filesystem::path& path);
     // Uses these values until the next load or reset.
     static void Use(const ServiceSettings& values);

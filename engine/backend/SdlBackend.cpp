@@ -12,6 +12,9 @@
 #include <dlfcn.h>
 #include <link.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -35,6 +38,20 @@ bool EnvSet(const char* name) {
 }
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// The GL driver frees and allocates its vertex upload buffers inside every present. With glibc's
+// moving thresholds the freed top of the heap was trimmed now and then and faulted in again by the
+// next frames, in bursts of slow frames; fixed thresholds keep those buffers in the heap, mapped,
+// from one frame to the next.
+void KeepHeapAcrossFrames() {
+#ifdef __GLIBC__
+    static bool done = false;
+    if (done) return;
+    done = true;
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
+}
 }  // namespace
 
 #ifdef KS_SANITIZE
@@ -62,6 +79,7 @@ void KeepGraphicsDriverLoaded() {
 
 SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options), alive_(std::make_shared<bool>(true)) {
     RenderSystem::Ensure();
+    KeepHeapAcrossFrames();
     // Without a display server the offscreen driver still gives a window and a software renderer.
     if (!EnvSet("SDL_VIDEODRIVER") && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

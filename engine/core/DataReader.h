@@ -295,7 +295,8 @@ private:
     static const nlohmann::json& EmptyObject();
 
     std::string Got(const nlohmann::json& v) const {
-        return showValues_ ? detail::Shown(v) : std::string(v.type_name()) + " (not shown)";
+        if (showValues_) return detail::Shown(v);
+        return std::string(detail::IsOverflow(v) ? "number" : v.type_name()) + " (not shown)";
     }
     DataReader Below(const nlohmann::json& j, const std::string& path) const {
         DataReader r(j, file_, path, mode_);

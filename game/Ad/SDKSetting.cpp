@@ -1,5 +1,6 @@
 #include "Ad/SDKSetting.h"
 
+#include "engine/core/DataAssets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -25,34 +26,28 @@ const SDKSetting::Field SDKSetting::kFields[8] = {
 SDKSetting SDKSetting::FromJson(const nlohmann::json& j, const std::string& fileName) {
     SDKSetting s;
     if (!j.is_object()) {
-        eng::LogError("SDK settings {} must hold an object; every id and key is left empty", fileName);
+        eng::LogError("SDK settings {}; every id and key is left empty",
+                      eng::DataError(fileName, "(root)", "an object", std::string(j.type_name()) + " (not shown)").what());
         return s;
     }
-    for (const Field& f : kFields) {
-        if (!j.contains(f.key)) {
-            eng::LogWarning("SDK settings {}: \"{}\" is missing; left empty", fileName, f.key);
-        } else if (!j[f.key].is_string()) {
-            // Only the field's name: the value may be a secret key.
-            eng::LogWarning("SDK settings {}: \"{}\" must be a text; left empty", fileName, f.key);
-        } else {
-            s.*(f.member) = j[f.key].get<std::string>();
-        }
-    }
+    // Each broken field is named and left empty alone; no message shows a value, which may be a
+    // secret key.
+    eng::DataReader r(j, fileName, eng::ReadMode::Lenient);
+    r.HideValues();
+    for (const Field& f : kFields) r.Field(f.key, s.*(f.member));
     return s;
 }
 
 SDKSetting SDKSetting::Load(const std::filesystem::path& path) {
-    std::optional<std::string> text = eng::Resources::ReadFile(path);
-    if (!text) {
-        eng::LogError("SDK settings {} not found; every id and key is left empty", path.string());
+    const std::string file = path.filename().string();
+    nlohmann::json j;
+    try {
+        j = eng::DataAssets::LoadJson(path, file, eng::ReadMode::Lenient, false);
+    } catch (const eng::DataError& e) {
+        eng::LogError("SDK settings {}; every id and key is left empty", e.what());
         return {};
     }
-    nlohmann::json j = nlohmann::json::parse(eng::Resources::StripBom(*text), nullptr, false);
-    if (j.is_discarded()) {
-        eng::LogError("SDK settings {} are not valid JSON; every id and key is left empty", path.string());
-        return {};
-    }
-    return FromJson(j, path.filename().string());
+    return FromJson(j, file);
 }
 
 SDKSetting SDKSetting::LoadDefault() { return Load(eng::Resources::Root() / "settings" / "SDKSetting.json"); }

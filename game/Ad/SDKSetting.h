@@ -2,7 +2,8 @@
 //
 // A shared read-only record: the system manager holds it and the advertising and analytics
 // managers read it through SystemManager::sdkSetting(). Empty values are accepted. The attribution
-// key is secret: nothing prints it, and a broken file is reported by field name only.
+// key is secret: nothing prints it; a broken value is reported by file, field and type only, and
+// a file that is not JSON by its line and column.
 #pragma once
 
 #include <filesystem>
@@ -37,7 +38,7 @@ public:
     const std::string& biddingAdUnitIdReward() const { return m_biddingAdUnitIdReward; }
 
     // The asset from its JSON form; a missing or non-text field stays empty and is reported with
-    // `fileName` and the field's name.
+    // `fileName` and the field's name; the other fields are read as usual.
     static SDKSetting FromJson(const nlohmann::json& j, const std::string& fileName);
     // Reads a settings file (missing or broken: logged, every value empty).
     static SDKSetting Load(const std::filesystem::path& path);

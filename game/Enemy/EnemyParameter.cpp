@@ -5,27 +5,27 @@
 namespace game {
 
 void EnemyParameter::Read(eng::DataReader& r, EnemyParameter& out) {
-    r.Field("WordLevel", out.WordLevel);
-    r.Field("Speed", out.Speed);
-    r.Field("Exp", out.Exp);
+    r.Field("WordLevel", out.WordLevel, eng::Between(0, 6));
+    r.Field("Speed", out.Speed, kSpeedRange);
+    r.Field("Exp", out.Exp, kAmountRange);
     r.Optional("ExtendParam1", out.ExtendParam1);
     r.Optional("ExtendParam2", out.ExtendParam2);
     r.Optional("ExtendParam3", out.ExtendParam3);
-    DataCheck::ReadEnum(r, "EnemyType", out.EnemyType);
-    r.Field("Health", out.Health);
-    r.Field("Shield", out.Shield);
-    r.Field("Damage", out.Damage);
+    r.Field("EnemyType", out.EnemyType);
+    r.Field("Health", out.Health, kAmountRange);
+    r.Field("Shield", out.Shield, kAmountRange);
+    r.Field("Damage", out.Damage, kAmountRange);
     out.name = DataCheck::AssetName(r.file());
     Check(out, DataCheck(r.file()));
 }
 
 void EnemyParameter::Check(const EnemyParameter& p, const DataCheck& c) {
     c.WithinInt("WordLevel", p.WordLevel, 0, 6);
-    c.Above("Speed", p.Speed, 0);  // a walk of 0 seconds or less never reaches the player as a walk
-    c.WithinInt("Exp", p.Exp, 0, 1000000);
-    c.WithinInt("Health", p.Health, 0, 1000000);
-    c.WithinInt("Shield", p.Shield, 0, 1000000);
-    c.WithinInt("Damage", p.Damage, 0, 1000000);
+    c.Within("Speed", p.Speed, kSpeedRange.min, kSpeedRange.max);
+    c.WithinInt("Exp", p.Exp, kAmountRange.min, kAmountRange.max);
+    c.WithinInt("Health", p.Health, kAmountRange.min, kAmountRange.max);
+    c.WithinInt("Shield", p.Shield, kAmountRange.min, kAmountRange.max);
+    c.WithinInt("Damage", p.Damage, kAmountRange.min, kAmountRange.max);
     c.Finite("ExtendParam1", p.ExtendParam1);
     c.Finite("ExtendParam2", p.ExtendParam2);
     c.Finite("ExtendParam3", p.ExtendParam3);

@@ -20,6 +20,10 @@ namespace game {
 class EnemyParameter {
 public:
     static constexpr const char* kFolder = "enemy_params";
+    // Seconds a whole walk may take: from a dash to the length of a long run (docs/ENGINE.md).
+    static constexpr eng::Range<float> kSpeedRange{0.1f, 3600.0f};
+    // Experience, hit points, shield and contact damage.
+    static constexpr eng::Range<int32_t> kAmountRange{0, 1000000};
 
     int32_t WordLevel = 1;  // word level of the enemy's words (0 to 6)
     float Speed = 1;        // seconds the whole walk to the player takes (larger is slower)

@@ -1,7 +1,8 @@
 // Rule checks for the game's data assets: each failure names the file and the field.
 //
-// A record's Read fills its fields from the file and then runs its Check, which throws
-// eng::DataError through Fail; DataAssets logs the error and leaves the asset out.
+// A record's Read fills its fields through the engine's reader (types and ranges, one wording)
+// and then runs its Check for the rules that join several fields, which throws eng::DataError
+// through Fail in the reader's wording; DataAssets logs the error and leaves the asset out.
 #pragma once
 
 #include <string>

@@ -3,11 +3,11 @@
 namespace game {
 
 void WeaponParameter::Read(eng::DataReader& r, WeaponParameter& out) {
-    r.Field("Damage", out.Damage);
-    r.Optional("DamageAmp", out.DamageAmp);
-    r.Field("CriticalChance", out.CriticalChance);
-    r.Field("CriticalDamage", out.CriticalDamage);
-    r.Field("CriticalMultiplier", out.CriticalMultiplier);
+    r.Field("Damage", out.Damage, kDamageRange);
+    r.Optional("DamageAmp", out.DamageAmp, kDamageAmpRange);
+    r.Field("CriticalChance", out.CriticalChance, eng::Between(0, 100));
+    r.Field("CriticalDamage", out.CriticalDamage, eng::Between(0.0f, kDamageRange.max));
+    r.Field("CriticalMultiplier", out.CriticalMultiplier, eng::Between(0, 500));
     r.Optional("ExtendParam1", out.ExtendParam1);
     r.Optional("ExtendParam2", out.ExtendParam2);
     r.Optional("ExtendParam3", out.ExtendParam3);
@@ -17,10 +17,10 @@ void WeaponParameter::Read(eng::DataReader& r, WeaponParameter& out) {
 
 void WeaponParameter::Check(const WeaponParameter& p, const DataCheck& c) {
     // A hit rolls its damage +- the spread; below the spread a roll could go negative and heal.
-    c.AtLeast("Damage", p.Damage, kDamageSpread);
-    c.Finite("DamageAmp", p.DamageAmp);
+    c.Within("Damage", p.Damage, kDamageRange.min, kDamageRange.max);
+    c.Within("DamageAmp", p.DamageAmp, kDamageAmpRange.min, kDamageAmpRange.max);
     c.Within("CriticalChance", p.CriticalChance, 0, 100);
-    if (p.CriticalDamage != 0) c.AtLeast("CriticalDamage", p.CriticalDamage, kDamageSpread);
+    if (p.CriticalDamage != 0) c.Within("CriticalDamage", p.CriticalDamage, kDamageRange.min, kDamageRange.max);
     c.Within("CriticalMultiplier", p.CriticalMultiplier, 0, 500);
     if (p.CriticalDamage == 0)
         c.Require(p.Damage * p.CriticalMultiplier / 100.0f >= kDamageSpread, "CriticalMultiplier",

@@ -13,6 +13,11 @@ public:
     static constexpr const char* kFolder = "weapon_params";
     // Half-width of the random spread every hit rolls around its damage (the weapon base's powerAmp).
     static constexpr float kDamageSpread = 3.0f;
+    // A hit's damage: at least the spread (a roll never heals), at most the most health an enemy
+    // may have (docs/ENGINE.md).
+    static constexpr eng::Range<float> kDamageRange{kDamageSpread, 1000000.0f};
+    // A factor on the damage: 0 (none) to 100 times.
+    static constexpr eng::Range<float> kDamageAmpRange{0.0f, 100.0f};
 
     float Damage = 0;              // base damage: the value of the weapon's first damage entry
     float DamageAmp = 0;           // kept for the designers; the game does not read it

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "Enemy/EnemyWordPlate.h"
 #include "Player/Weapon/MagicEffect/LineCircleDraw.h"
 #include "Player/Weapon/MagicEffect/MagicEffectComet.h"
@@ -20,78 +18,131 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "scene/TemplateKit.h"
+#include "scene/TemplateLooks.h"
 
 namespace game {
 namespace {
 
-using nlohmann::json;
+// ---- definitions (values in assets/templates/comet/) -------------------------------------------
 
-// ---- template values ------------------------------------------------------------------------
+constexpr const char* kFamily = "comet";
 
-// The comet weapon: damage and critical values come from weapon_params/comet. Markers land in
-// a box from 2.5 units left of the player to 2.5 right and from 10 to 12 above: the top of the
-// field, where enemies walk in and live longest. A wide circle and a dense shower (comets land
-// within half the range) make each shower meet the few enemies that are about.
-const json kWeaponCometValues = {
-    {TemplateKinds::kWeaponKey, "comet"},
-    {"weaponName", "Comet"},
-    {"weaponIcon", "icon_comet"},
-    {"param", "comet"},
-    {"magicEffect", kCometMarkerTemplate},
-    {"conditionType", "none"},
-    {"conditionChars", ""},
-    {"attackInterval", 2.0f},
-    {"range", 5.0f},
-    {"spawnRate", 240.0f},
-    {"boxOffset", {-2.5f, 10.0f}},
-    {"boxSize", {5.0f, 2.0f}},
-    {"damages", json::array({{{"elementType", "explosive"}, {"value", 25.0f}}})},
+// The comet weapon: the marker's range, the shower's rate, and the box markers land in (offset
+// from the player and size; the weapon reads only these, its collider joins no contacts).
+struct WeaponCometDef {
+    WeaponDef weapon;
+    float range = 5.0f;
+    float spawnRate = 240.0f;
+    eng::Vec2 boxOffset{-2.5f, 10.0f};
+    eng::Vec2 boxSize{5.0f, 2.0f};
+    static void Read(eng::DataReader& r, WeaponCometDef& out) {
+        WeaponDef::Read(r, out.weapon);
+        r.Optional("range", out.range, eng::AtLeast(0.0f));
+        r.Optional("spawnRate", out.spawnRate, eng::AtLeast(0.0f));
+        r.Optional("boxOffset", out.boxOffset);
+        r.Optional("boxSize", out.boxSize, eng::AtLeast(0.0f));
+    }
 };
 
-// A marker waits nine seconds for its word; it lives until its own rules end it.
-const json kMarkerValues = {
-    {"timeLimit", 9.0f}, {"lifetime", -1.0f}, {"cometBody", kCometBodyTemplate},
-    {"outlineWidth", 0.06f}, {"segments", 48},
+// A marker: how long it waits for its word, its comet, and its look. The waiting and active
+// looks are drawn at unit radius and scaled by the range; the ping's ring sweeps out and fades
+// every `pingSeconds`.
+struct MarkerDef {
+    float timeLimit = 9.0f;
+    float lifetime = -1.0f;
+    std::string cometBody = kCometBodyTemplate;
+    float triggerRadius = 2.0f;
+    ShapeLook waitingIcon;
+    ShapeLook completeIcon;
+    OutlineLook outline;
+    ShapeLook waitArea;
+    ShapeLook ping;
+    float pingSeconds = 1.2f;
+    ShapeLook activeArea;
+    ShapeLook landing;
+    ParticleLook embers;
+    float wordHeight = 0.55f;
+    eng::Color plateColor = eng::Color::White();
+    static void Read(eng::DataReader& r, MarkerDef& out) {
+        r.Optional("timeLimit", out.timeLimit);
+        r.Optional("lifetime", out.lifetime);
+        r.Optional("cometBody", out.cometBody);
+        r.Optional("triggerRadius", out.triggerRadius, eng::AtLeast(0.0f));
+        r.Optional("waitingIcon", out.waitingIcon);
+        r.Optional("completeIcon", out.completeIcon);
+        r.Optional("outline", out.outline);
+        r.Optional("waitArea", out.waitArea);
+        r.Optional("ping", out.ping);
+        r.Optional("pingSeconds", out.pingSeconds, eng::Above(0.0f));
+        r.Optional("activeArea", out.activeArea);
+        r.Optional("landing", out.landing);
+        r.Optional("embers", out.embers);
+        r.Optional("wordHeight", out.wordHeight);
+        r.Optional("plateColor", out.plateColor);
+    }
 };
 
-// Comets fall from above the top right corner of the field and land 0.6 s later.
-const json kBodyValues = {
-    {"speed", 6000.0f}, {"lifetime", -1.0f}, {"startPosition", {5.5f, 12.0f, 0.0f}},
-    {"explosion", kCometExplosionTemplate},
+// A comet: its fall, and its tail, glow, head and trail.
+struct BodyDef {
+    float speed = 6000.0f;
+    float lifetime = -1.0f;
+    eng::Vec3 startPosition{5.5f, 12.0f, 0};
+    std::string explosion = kCometExplosionTemplate;
+    ShapeLook tail;
+    eng::Vec3 tailAt{0, -0.45f, 0};
+    ShapeLook glow;
+    ShapeLook head;
+    ParticleLook trail;
+    static void Read(eng::DataReader& r, BodyDef& out) {
+        r.Optional("speed", out.speed);
+        r.Optional("lifetime", out.lifetime);
+        r.Optional("startPosition", out.startPosition);
+        r.Optional("explosion", out.explosion);
+        r.Optional("tail", out.tail);
+        r.Optional("tailAt", out.tailAt);
+        r.Optional("glow", out.glow);
+        r.Optional("head", out.head);
+        r.Optional("trail", out.trail);
+    }
 };
 
-// The burst: a circle a little smaller than the landing area's radius, for under half a second.
-const json kExplosionValues = {{"lifetime", 0.45f}, {"radius", 1.4f}, {"damageCorrection", 0.0f}};
-
-// Explosive element colours: embers, flame and hot core.
-constexpr eng::Color kEmber = eng::Color::Hex(0xff8a3d);
-constexpr eng::Color kFlame = eng::Color::Hex(0xffb347);
-constexpr eng::Color kCore = eng::Color::Hex(0xfff1c9);
-constexpr eng::Color kGold = eng::Color::Hex(0xffd27a);
-
-// The marker's word sits this high over its centre.
-constexpr float kWordHeight = 0.55f;
-// Markers lie on the ground, under enemies and effects.
-constexpr const char* kGroundLayer = "Default";
+// The burst: its time and circle, and a look measured in its diameter (shape sizes are
+// multiples of it) that plays within the lifetime: a flash, a hot core, a shock ring and sparks
+// thrown `sparkSpeed` diameters a second from `sparkSpread` of the radius.
+struct ExplosionDef {
+    float lifetime = 0.45f;
+    float radius = 1.4f;
+    float damageCorrection = 0.0f;
+    ShapeLook flash;
+    ShapeLook core;
+    ShapeLook shock;
+    ParticleLook sparks;
+    float sparkSpeed = 1.1f;
+    float sparkSpread = 0.3f;
+    static void Read(eng::DataReader& r, ExplosionDef& out) {
+        r.Optional("lifetime", out.lifetime);
+        r.Optional("radius", out.radius, eng::AtLeast(0.0f));
+        r.Optional("damageCorrection", out.damageCorrection);
+        r.Optional("flash", out.flash);
+        r.Optional("core", out.core);
+        r.Optional("shock", out.shock);
+        r.Optional("sparks", out.sparks);
+        r.Optional("sparkSpeed", out.sparkSpeed);
+        r.Optional("sparkSpread", out.sparkSpread, eng::AtLeast(0.0f));
+    }
+};
 
 // ---- the weapon -----------------------------------------------------------------------------
 
-eng::GameObject* BuildWeaponComet(const eng::TemplateInfo& info) {
-    const json& v = info.values;
+eng::GameObject* BuildWeaponComet(const eng::TemplateInfo& info, const WeaponCometDef& def) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* weapon = root->AddComponent<WeaponComet>();
-    // The shower's pace when the template names none.
-    weapon->attackInterval = 2.0f;
-    ReadWeaponValues(info, weapon, WeaponType::comet, kCometMarkerTemplate, ElementType::explosive);
-    weapon->range = ValueOr<float>(v, "range", 5.0f);
-    weapon->spawnRate = ValueOr<float>(v, "spawnRate", 240.0f);
-
-    // The weapon reads only the box's offset and size; switched off, it joins no contacts.
+    def.weapon.ApplyTo(*weapon, info.name);
+    weapon->range = def.range;
+    weapon->spawnRate = def.spawnRate;
     auto* box = root->AddComponent<eng::BoxCollider2D>();
-    eng::Vec3 offset = VecOr(v, "boxOffset", {-2.5f, 10.0f, 0});
-    eng::Vec3 size = VecOr(v, "boxSize", {5.0f, 2.0f, 0});
-    box->offset = offset.xy();
-    box->size = size.xy();
+    box->offset = def.boxOffset;
+    box->size = def.boxSize;
     box->SetEnabled(false);
     return root;
 }
@@ -99,159 +150,104 @@ eng::GameObject* BuildWeaponComet(const eng::TemplateInfo& info) {
 // ---- the marker -----------------------------------------------------------------------------
 
 // Shown while the marker waits: a faint disc and a ring that keeps sweeping out to the rim and
-// fading, like a ping (unit radius, scaled by the range).
-eng::GameObject* AddWaitEffect(eng::GameObject* root) {
+// fading, like a ping.
+eng::GameObject* AddWaitEffect(eng::GameObject* root, const MarkerDef& def) {
     eng::GameObject* wait = Child("CircleEffectWait", root);
-    AddShape(Child("Area", wait), eng::Shape{eng::ShapeKind::Circle}, {2, 2}, eng::Color::Hex(0xffb347, 0.14f),
-             kGroundLayer, 0);
+    def.waitArea.AddTo(Child("Area", wait));
     eng::GameObject* pulse = Child("Pulse", wait);
-    eng::SpriteRenderer* ring = AddShape(pulse, Ring(0.06f), {2, 2}, eng::Color::Hex(0xffd27a, 0.7f), kGroundLayer, 1);
+    eng::SpriteRenderer* ring = def.ping.AddTo(pulse);
     pulse->transform()->SetLocalScale({0.3f, 0.3f, 1});
-    eng::tween::Scale(pulse->transform(), eng::Vec3{1, 1, 1}, 1.2f)
+    eng::tween::Scale(pulse->transform(), eng::Vec3{1, 1, 1}, def.pingSeconds)
         .SetEase(eng::Ease::OutSine)
         .SetLoops(-1, eng::LoopType::Restart);
-    FadeOut(ring, 1.2f)
+    FadeOut(ring, def.pingSeconds)
         .SetEase(eng::Ease::InQuad)
         .SetLoops(-1, eng::LoopType::Restart);
     return wait;
 }
 
 // Shown during the shower: a hot disc, the landing area (half the range) and rising embers.
-eng::GameObject* AddActiveEffect(eng::GameObject* root) {
+eng::GameObject* AddActiveEffect(eng::GameObject* root, const MarkerDef& def) {
     eng::GameObject* active = Child("CircleEffectActive", root);
-    AddShape(Child("Area", active), eng::Shape{eng::ShapeKind::Circle}, {2, 2}, eng::Color::Hex(0xff5a2a, 0.2f),
-             kGroundLayer, 0);
-    AddShape(Child("Landing", active), Ring(0.06f), {1, 1}, eng::Color::Hex(0xffd27a, 0.55f), kGroundLayer, 1);
-    auto* embers = Child("Embers", active)->AddComponent<eng::ParticleSystem>();
-    embers->loop = true;
-    embers->duration = 1.0f;
-    embers->rateOverTime = 12;
-    embers->startLifetime = 0.8f;
-    embers->startSpeed = 0.25f;
-    embers->startSize = 0.09f;
-    embers->gravityModifier = -0.06f;
-    embers->startColor = kFlame;
-    embers->endColor = eng::Color::Hex(0xff3b1f);
-    embers->emitterShape = eng::ParticleSystem::EmitterShape::Circle;
-    embers->radius = 1.0f;
-    embers->scalingMode = eng::ParticleSystem::ScalingMode::Shape;
-    embers->simulationSpace = eng::ParticleSystem::SimulationSpace::World;
-    embers->maxParticles = 24;
-    embers->SetSortingLayerName("Effect");
+    def.activeArea.AddTo(Child("Area", active));
+    def.landing.AddTo(Child("Landing", active));
+    def.embers.AddTo(Child("Embers", active));
     active->SetActive(false);
     return active;
 }
 
-eng::GameObject* BuildMarker(const eng::TemplateInfo& info) {
-    const json& v = info.values;
+eng::GameObject* BuildMarker(const eng::TemplateInfo& info, const MarkerDef& def) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     root->tag = MagicEffectComet::kCometAreaTag;
     auto* marker = root->AddComponent<MagicEffectComet>();
-    marker->timeLimit = ValueOr<float>(v, "timeLimit", 9.0f);
-    marker->SetLifetime(ValueOr<float>(v, "lifetime", -1.0f));
-    marker->cometBody = ValueOr<std::string>(v, "cometBody", kCometBodyTemplate);
-    marker->completeIcon = {nullptr, eng::Shape{eng::ShapeKind::Star}, kEmber};
-    root->AddComponent<eng::CircleCollider2D>()->radius = 2.0f;
+    marker->timeLimit = def.timeLimit;
+    marker->SetLifetime(def.lifetime);
+    marker->cometBody = def.cometBody;
+    marker->completeIcon = {nullptr, def.completeIcon.ToShape(), def.completeIcon.color};
+    root->AddComponent<eng::CircleCollider2D>()->radius = def.triggerRadius;
     // The waiting icon; the typed marker shows its complete icon here instead.
-    AddShape(root, eng::Shape{eng::ShapeKind::Diamond}, {0.34f, 0.34f}, eng::Color::Hex(0xffd27a, 0.9f), kGroundLayer,
-             3);
-
-    marker->circleDraw =
-        AddCircleOutline(Child("Outline", root), eng::Color::Hex(0xffb347, 0.9f), kGroundLayer, 2,
-                         ValueOr<float>(v, "outlineWidth", 0.06f), ValueOr<int32_t>(v, "segments", 48));
-
-    marker->circleEffectWait = AddWaitEffect(root);
-    marker->circleEffectActive = AddActiveEffect(root);
+    def.waitingIcon.AddTo(root);
+    marker->circleDraw = AddCircleOutline(Child("Outline", root), def.outline);
+    marker->circleEffectWait = AddWaitEffect(root, def);
+    marker->circleEffectActive = AddActiveEffect(root, def);
     // The word above the centre, readable like an enemy's on a warm plate.
-    AddWorldWord(root, {0, kWordHeight, 0})->plateColor = eng::Color::Hex(0xffe7c2, 0.92f);
+    AddWorldWord(root, {0, def.wordHeight, 0})->plateColor = def.plateColor;
     return root;
 }
 
 // ---- the comet and its explosion ------------------------------------------------------------
 
-eng::GameObject* BuildBody(const eng::TemplateInfo& info) {
-    const json& v = info.values;
+eng::GameObject* BuildBody(const eng::TemplateInfo& info, const BodyDef& def) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* body = root->AddComponent<MagicEffectCometBody>();
-    body->SetSpeed(ValueOr<float>(v, "speed", 6000.0f));
-    body->SetLifetime(ValueOr<float>(v, "lifetime", -1.0f));
-    body->startPosition = VecOr(v, "startPosition", {5.5f, 12.0f, 0});
-    body->explosion = ValueOr<std::string>(v, "explosion", kCometExplosionTemplate);
-
+    body->SetSpeed(def.speed);
+    body->SetLifetime(def.lifetime);
+    body->startPosition = def.startPosition;
+    body->explosion = def.explosion;
     // The comet faces along its path: the tail trails behind it (down its local y).
-    AddShape(Child("Tail", root, {0, -0.45f, 0}), eng::Shape{eng::ShapeKind::Capsule}, {0.2f, 0.9f},
-             eng::Color::Hex(0xff7a2a, 0.45f), "Effect", 0);
-    AddShape(Child("Glow", root), eng::Shape{eng::ShapeKind::Circle}, {0.56f, 0.56f}, eng::Color::Hex(0xffa040, 0.5f),
-             "Effect", 1);
-    AddShape(Child("Head", root), eng::Shape{eng::ShapeKind::Circle}, {0.28f, 0.28f}, kCore, "Effect", 2);
-    auto* trail = root->AddComponent<eng::ParticleSystem>();
-    trail->loop = true;
-    trail->duration = 1.0f;
-    trail->rateOverTime = 40;
-    trail->startLifetime = 0.3f;
-    trail->startSpeed = 0.2f;
-    trail->startSize = 0.16f;
-    trail->endSizeMultiplier = 0.3f;
-    trail->startColor = kFlame;
-    trail->endColor = eng::Color::Hex(0xff3b1f);
-    trail->emitterShape = eng::ParticleSystem::EmitterShape::Circle;
-    trail->radius = 0.08f;
-    trail->simulationSpace = eng::ParticleSystem::SimulationSpace::World;
-    trail->maxParticles = 16;
-    trail->SetSortingLayerName("Effect");
+    def.tail.AddTo(Child("Tail", root, def.tailAt));
+    def.glow.AddTo(Child("Glow", root));
+    def.head.AddTo(Child("Head", root));
+    def.trail.AddTo(root);
     return root;
 }
 
-eng::GameObject* BuildExplosion(const eng::TemplateInfo& info) {
-    const json& v = info.values;
+eng::GameObject* BuildExplosion(const eng::TemplateInfo& info, const ExplosionDef& def) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* burst = root->AddComponent<MagicEffectCometExplosion>();
-    float lifetime = ValueOr<float>(v, "lifetime", 0.45f);
-    burst->SetLifetime(lifetime);
-    burst->damageCorrection = ValueOr<float>(v, "damageCorrection", 0.0f);
-    float radius = ValueOr<float>(v, "radius", 1.4f);
-    root->AddComponent<eng::CircleCollider2D>()->radius = radius;
+    burst->SetLifetime(def.lifetime);
+    burst->damageCorrection = def.damageCorrection;
+    root->AddComponent<eng::CircleCollider2D>()->radius = def.radius;
 
     // The look plays within the lifetime: a flash that swells and fades, a shock ring and sparks.
-    const float look = lifetime > 0 ? lifetime : 0.45f;
-    const float d = radius * 2;
+    const float look = def.lifetime > 0 ? def.lifetime : 0.45f;
+    const float d = def.radius * 2;
     eng::GameObject* flash = Child("Flash", root);
-    eng::SpriteRenderer* flashShape =
-        AddShape(flash, eng::Shape{eng::ShapeKind::Circle}, {d, d}, eng::Color::Hex(0xffd27a, 0.85f), "Effect", 1);
+    eng::SpriteRenderer* flashShape = def.flash.AddTo(flash, d);
     flash->transform()->SetLocalScale({0.45f, 0.45f, 1});
     eng::tween::Scale(flash->transform(), eng::Vec3{1, 1, 1}, look * 0.35f);
     FadeOut(flashShape, look);
-    eng::GameObject* core = Child("Core", root);
-    eng::SpriteRenderer* coreShape =
-        AddShape(core, eng::Shape{eng::ShapeKind::Circle}, {d * 0.45f, d * 0.45f}, kCore, "Effect", 2);
-    FadeOut(coreShape, look * 0.6f);
+    FadeOut(def.core.AddTo(Child("Core", root), d), look * 0.6f);
     eng::GameObject* shock = Child("Shock", root);
-    eng::SpriteRenderer* shockShape = AddShape(shock, Ring(0.12f), {d * 1.1f, d * 1.1f}, kEmber, "Effect", 0);
+    eng::SpriteRenderer* shockShape = def.shock.AddTo(shock, d);
     shock->transform()->SetLocalScale({0.3f, 0.3f, 1});
     eng::tween::Scale(shock->transform(), eng::Vec3{1, 1, 1}, look).SetEase(eng::Ease::OutCubic);
     FadeOut(shockShape, look);
 
-    auto* sparks = root->AddComponent<eng::ParticleSystem>();
-    BurstOnce(sparks, 14, 0.3f);
+    eng::ParticleSystem* sparks = def.sparks.AddTo(root);
     sparks->startLifetime = look;
-    sparks->startSpeed = radius * 2.2f;
-    sparks->startSize = 0.12f;
-    sparks->startColor = kGold;
-    sparks->endColor = kEmber;
-    sparks->emitterShape = eng::ParticleSystem::EmitterShape::Circle;
-    sparks->radius = radius * 0.3f;
-    sparks->simulationSpace = eng::ParticleSystem::SimulationSpace::World;
-    sparks->SetSortingLayerName("Effect");
+    sparks->startSpeed = d * def.sparkSpeed;
+    sparks->radius = def.radius * def.sparkSpread;
     return root;
 }
 
 }  // namespace
 
 void RegisterCometTemplates() {
-    RegisterTemplate(kWeaponCometTemplate, BuildWeaponComet, kWeaponCometValues);
-    RegisterTemplate(kCometMarkerTemplate, BuildMarker, kMarkerValues);
-    RegisterTemplate(kCometBodyTemplate, BuildBody, kBodyValues);
-    RegisterTemplate(kCometExplosionTemplate, BuildExplosion, kExplosionValues);
+    RegisterTemplate<WeaponCometDef>(kFamily, kWeaponCometTemplate, BuildWeaponComet);
+    RegisterTemplate<MarkerDef>(kFamily, kCometMarkerTemplate, BuildMarker);
+    RegisterTemplate<BodyDef>(kFamily, kCometBodyTemplate, BuildBody);
+    RegisterTemplate<ExplosionDef>(kFamily, kCometExplosionTemplate, BuildExplosion);
 }
 
 }  // namespace game

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "Player/Weapon/MagicEffect/LineCircleDraw.h"
 #include "Player/Weapon/MagicEffect/MagicEffectFamiliarFairy.h"
 #include "Player/Weapon/MagicEffect/MagicEffectFamiliarFairyBullet.h"
@@ -24,242 +22,214 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "scene/TemplateKit.h"
+#include "scene/TemplateLooks.h"
 
 namespace game {
 namespace {
 
-using nlohmann::json;
+// ---- definitions (values in assets/templates/familiar/) ----------------------------------------
 
-// ---- template values ------------------------------------------------------------------------
+constexpr const char* kFamily = "familiar";
 
-// The fairy weapon; damage and critical values come from weapon_params/familiar_fairy. It never
-// attacks on the tick, so it takes every word.
-const json kWeaponFairyValues = {
-    {TemplateKinds::kWeaponKey, "familiarFairy"},
-    {"weaponName", "Fairy"},
-    {"weaponIcon", "icon_familiar_fairy"},
-    {"param", "familiar_fairy"},
-    {"magicEffect", kFamiliarFairyTemplate},
-    {"conditionType", "none"},
-    {"conditionChars", ""},
-    {"range", 7.0f},
-    {"rateOfFire", 60.0f},
-    {"damages", json::array({{{"elementType", "kinetic"}, {"value", 5.0f}}})},
+// The fairy weapon: the fairy's range and rate of fire.
+struct WeaponFairyDef {
+    WeaponDef weapon;
+    float range = 7.0f;
+    float rateOfFire = 60.0f;
+    static void Read(eng::DataReader& r, WeaponFairyDef& out) {
+        WeaponDef::Read(r, out.weapon);
+        r.Optional("range", out.range, eng::AtLeast(0.0f));
+        r.Optional("rateOfFire", out.rateOfFire, eng::AtLeast(0.0f));
+    }
 };
 
-// The fairy: a turn of its pivot takes speed / 10 seconds; it stays for the whole run.
-const json kFairyValues = {
-    {"speed", 2.0f}, {"lifetime", -1.0f}, {"bullet", kFamiliarFairyBulletTemplate},
-    {"outlineSegments", 48}, {"outlineWidth", 0.05f},
+// The fairy: a turn of its pivot takes speed / 10 seconds; its range shown by an outline and
+// motes, and its look: where it hovers, its dust, wand and the spark at the wand's tip.
+struct FairyDef {
+    float speed = 2.0f;
+    float lifetime = -1.0f;
+    std::string bullet = kFamiliarFairyBulletTemplate;
+    float triggerRadius = 4.0f;
+    OutlineLook outline;
+    ParticleLook rangeMotes;
+    eng::Vec3 hover{0.55f, 1.35f, 0};
+    ParticleLook dust;
+    ShapeLook wand;
+    ShapeLook spark;
+    static void Read(eng::DataReader& r, FairyDef& out) {
+        r.Optional("speed", out.speed);
+        r.Optional("lifetime", out.lifetime);
+        r.Optional("bullet", out.bullet);
+        r.Optional("triggerRadius", out.triggerRadius, eng::AtLeast(0.0f));
+        r.Optional("outline", out.outline);
+        r.Optional("rangeMotes", out.rangeMotes);
+        r.Optional("hover", out.hover);
+        r.Optional("dust", out.dust);
+        r.Optional("wand", out.wand);
+        r.Optional("spark", out.spark);
+    }
 };
 
-// One fairy shot. Like the mana bullet it is aimed at an enemy's feet, so its trigger is wide
-// enough to reach the hit circle half a body higher.
-const json kFairyBulletValues = {{"speed", 120.0f}, {"lifetime", 2.5f}, {"radius", 0.3f}};
-
-// The wolf weapon; damage and critical values come from weapon_params/familiar_wolf. One wolf
-// for every w, o, l or f in the finished word.
-const json kWeaponWolfValues = {
-    {TemplateKinds::kWeaponKey, "familiarWolf"},
-    {"weaponName", "Wolf"},
-    {"weaponIcon", "icon_familiar_wolf"},
-    {"param", "familiar_wolf"},
-    {"magicEffect", kFamiliarWolfTemplate},
-    {"conditionType", "include"},
-    {"conditionChars", "wolf"},
-    {"lifespan", 4.0f},
-    {"range", 0.6f},
-    {"speed", 50.0f},
-    {"damages", json::array({{{"elementType", "kinetic"}, {"value", 7.0f}}})},
+// One fairy shot, its trigger and look.
+struct FairyBulletDef {
+    float speed = 120.0f;
+    float lifetime = 2.5f;
+    float radius = 0.3f;
+    ShapeLook glow;
+    ShapeLook core;
+    ParticleLook trail;
+    static void Read(eng::DataReader& r, FairyBulletDef& out) {
+        r.Optional("speed", out.speed);
+        r.Optional("lifetime", out.lifetime);
+        r.Optional("radius", out.radius, eng::AtLeast(0.0f));
+        r.Optional("glow", out.glow);
+        r.Optional("core", out.core);
+        r.Optional("trail", out.trail);
+    }
 };
 
-// One wolf: two bites a second.
-const json kWolfValues = {
-    {"attackParMinutes", 120.0f}, {"hitSE", "se_bite"}, {"portal", kFamiliarWolfPortalTemplate},
-    {"lifetime", 4.0f},           {"range", 0.6f},
+// The wolf weapon: how long its wolves stay, how far they bite and how fast they run.
+struct WeaponWolfDef {
+    WeaponDef weapon;
+    float lifespan = 4.0f;
+    float range = 0.6f;
+    float speed = 50.0f;
+    static void Read(eng::DataReader& r, WeaponWolfDef& out) {
+        WeaponDef::Read(r, out.weapon);
+        r.Optional("lifespan", out.lifespan);
+        r.Optional("range", out.range, eng::AtLeast(0.0f));
+        r.Optional("speed", out.speed);
+    }
 };
 
-// The portal: open a second, long enough for the wolf to come out at half a second.
-const json kPortalValues = {{"openSE", "se_portal_open"}, {"lifeTime", 1.0f}, {"entryTime", 0.5f}};
+// One wolf: its bites, sound, portal, contact circle and trail.
+struct WolfDef {
+    float attackParMinutes = 120.0f;
+    std::shared_ptr<eng::AudioClip> hitSE;
+    std::string portal = kFamiliarWolfPortalTemplate;
+    float lifetime = 4.0f;
+    float range = 0.6f;
+    eng::Vec2 contactOffset{0, 0.35f};
+    AfterImageLook trail;
+    static void Read(eng::DataReader& r, WolfDef& out) {
+        r.Optional("attackParMinutes", out.attackParMinutes, eng::AtLeast(0.0f));
+        r.Optional("hitSE", out.hitSE);
+        r.Optional("portal", out.portal);
+        r.Optional("lifetime", out.lifetime);
+        r.Optional("range", out.range, eng::AtLeast(0.0f));
+        r.Optional("contactOffset", out.contactOffset);
+        r.Optional("trail", out.trail);
+    }
+};
 
-// Colours of the two familiars.
-constexpr uint32_t kFairyPink = 0xff9ad5;
-constexpr uint32_t kFairyLight = 0xffe3f4;
-constexpr uint32_t kFairySpark = 0xfff6a8;
-constexpr uint32_t kWolfFrost = 0x7df9ff;
-constexpr uint32_t kPortalDeep = 0x1b2a4e;
+// The portal: how long it is open, when the wolf comes out, and its swirl and sparks.
+struct PortalDef {
+    std::shared_ptr<eng::AudioClip> openSE;
+    float lifeTime = 1.0f;
+    float entryTime = 0.5f;
+    ShapeLook hole;
+    ShapeLook ring;
+    ParticleLook sparks;
+    static void Read(eng::DataReader& r, PortalDef& out) {
+        r.Optional("openSE", out.openSE);
+        r.Optional("lifeTime", out.lifeTime);
+        r.Optional("entryTime", out.entryTime);
+        r.Optional("hole", out.hole);
+        r.Optional("ring", out.ring);
+        r.Optional("sparks", out.sparks);
+    }
+};
 
 // ---- the fairy ------------------------------------------------------------------------------
 
-eng::GameObject* BuildWeaponFairy(const eng::TemplateInfo& info) {
+eng::GameObject* BuildWeaponFairy(const eng::TemplateInfo& info, const WeaponFairyDef& def) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* weapon = root->AddComponent<WeaponFamiliarFairy>();
-    ReadWeaponValues(info, weapon, WeaponType::familiarFairy, kFamiliarFairyTemplate);
-    weapon->range = ValueOr<float>(info.values, "range", 7.0f);
-    weapon->rateOfFire = ValueOr<float>(info.values, "rateOfFire", 60.0f);
+    def.weapon.ApplyTo(*weapon, info.name);
+    weapon->range = def.range;
+    weapon->rateOfFire = def.rateOfFire;
     return root;
 }
 
-// Soft motes drifting round the rim of the range (radius 1 before the fairy scales it).
-void AddRangeMotes(eng::GameObject* go) {
-    auto* motes = go->AddComponent<eng::ParticleSystem>();
-    motes->loop = true;
-    motes->rateOverTime = 16;
-    motes->maxParticles = 40;
-    motes->startLifetime = 1.6f;
-    motes->startSpeed = 0.04f;
-    motes->startSize = 0.04f;
-    motes->startSizeMax = 0.07f;
-    motes->startColor = eng::Color::Hex(kFairyPink, 0.8f);
-    motes->emitterShape = eng::ParticleSystem::EmitterShape::Circle;
-    motes->radius = 1.0f;
-    motes->radiusThickness = 0.0f;
-    motes->simulationSpace = eng::ParticleSystem::SimulationSpace::Local;
-    motes->SetSortingLayerName("Default");
-    motes->sortingOrder = 2;
-}
-
-// A few sparkles drifting down from the fairy.
-void AddFairyDust(eng::GameObject* go) {
-    auto* dust = go->AddComponent<eng::ParticleSystem>();
-    dust->loop = true;
-    dust->rateOverTime = 7;
-    dust->maxParticles = 12;
-    dust->startLifetime = 0.9f;
-    dust->startSpeed = 0.15f;
-    dust->startSize = 0.05f;
-    dust->startSizeMax = 0.09f;
-    dust->gravityModifier = 0.05f;
-    dust->startColor = eng::Color::Hex(kFairySpark, 0.9f);
-    dust->endColor = eng::Color::Hex(kFairyPink);
-    dust->emitterShape = eng::ParticleSystem::EmitterShape::Circle;
-    dust->radius = 0.2f;
-    dust->simulationSpace = eng::ParticleSystem::SimulationSpace::World;
-    dust->SetSortingLayerName("Player");
-    dust->sortingOrder = 1;
-}
-
-eng::GameObject* BuildFairy(const eng::TemplateInfo& info) {
-    const json& v = info.values;
+eng::GameObject* BuildFairy(const eng::TemplateInfo& info, const FairyDef& def) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* fairy = root->AddComponent<MagicEffectFamiliarFairy>();
-    fairy->SetSpeed(ValueOr<float>(v, "speed", 2.0f));
-    fairy->SetLifetime(ValueOr<float>(v, "lifetime", -1.0f));
-    fairy->bullet = ValueOr<std::string>(v, "bullet", kFamiliarFairyBulletTemplate);
-    root->AddComponent<eng::CircleCollider2D>()->radius = 4.0f;
+    fairy->SetSpeed(def.speed);
+    fairy->SetLifetime(def.lifetime);
+    fairy->bullet = def.bullet;
+    root->AddComponent<eng::CircleCollider2D>()->radius = def.triggerRadius;
 
-    // The range: an outline on the ground and motes along it.
-    fairy->circleDraw =
-        AddCircleOutline(Child("Range", root), eng::Color::Hex(kFairyLight, 0.4f), "Default", 1,
-                         ValueOr<float>(v, "outlineWidth", 0.05f), ValueOr<int32_t>(v, "outlineSegments", 48));
+    // The range: an outline on the ground and motes along its rim (radius 1 before the fairy
+    // scales it).
+    fairy->circleDraw = AddCircleOutline(Child("Range", root), def.outline);
     eng::GameObject* motes = Child("RangeEffect", root);
-    AddRangeMotes(motes);
-    fairy->circleEffect = motes->GetComponent<eng::ParticleSystem>();
+    fairy->circleEffect = def.rangeMotes.AddTo(motes);
 
     // The fairy hovers over the player's shoulder, shedding a little dust; the pivot turns a wand
     // with a spark at its tip.
-    const eng::Vec3 hover{0.55f, 1.35f, 0};
-    AddFairyDust(Child("Dust", root, hover + eng::Vec3{0, 0.2f, 0}));
-    fairy->monster = AddRig(Child("Body", root, hover), eng::RigKind::Fairy, "Player", 2);
-    eng::GameObject* pivot = Child("Pivot", root, hover + eng::Vec3{0, 0.3f, 0});
-    eng::GameObject* wand = Child("Wand", pivot, {0, 0.28f, 0});
-    AddShape(wand, eng::ShapeKind::Diamond, {0.07f, 0.26f}, eng::Color::Hex(kFairyLight, 0.9f), "Player", 3);
+    def.dust.AddTo(Child("Dust", root, def.hover + eng::Vec3{0, 0.2f, 0}));
+    fairy->monster = AddRig(Child("Body", root, def.hover), eng::RigKind::Fairy, "Player", 2);
+    eng::GameObject* pivot = Child("Pivot", root, def.hover + eng::Vec3{0, 0.3f, 0});
+    def.wand.AddTo(Child("Wand", pivot, {0, 0.28f, 0}));
     eng::GameObject* muzzle = Child("TriggerPoint", pivot, {0, 0.46f, 0});
-    AddShape(muzzle, eng::ShapeKind::Star, {0.2f, 0.2f}, eng::Color::Hex(kFairySpark), "Player", 4);
+    def.spark.AddTo(muzzle);
     fairy->pivot = pivot;
     fairy->triggerPoint = muzzle;
     return root;
 }
 
-eng::GameObject* BuildFairyBullet(const eng::TemplateInfo& info) {
-    const json& v = info.values;
+eng::GameObject* BuildFairyBullet(const eng::TemplateInfo& info, const FairyBulletDef& def) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* shot = root->AddComponent<MagicEffectFamiliarFairyBullet>();
-    shot->SetSpeed(ValueOr<float>(v, "speed", 120.0f));
-    shot->SetLifetime(ValueOr<float>(v, "lifetime", 2.5f));
-    root->AddComponent<eng::CircleCollider2D>()->radius = ValueOr<float>(v, "radius", 0.3f);
-
-    AddShape(root, eng::ShapeKind::Circle, {0.3f, 0.3f}, eng::Color::Hex(kFairyPink, 0.5f), "Effect", 0);
-    AddShape(Child("Core", root), eng::ShapeKind::Star, {0.18f, 0.18f}, eng::Color::Hex(kFairyLight), "Effect", 1);
-    auto* trail = Child("Trail", root)->AddComponent<eng::ParticleSystem>();
-    trail->loop = true;
-    trail->rateOverTime = 24;
-    trail->maxParticles = 12;
-    trail->startLifetime = 0.25f;
-    trail->startSpeed = 0.1f;
-    trail->startSize = 0.09f;
-    trail->endSizeMultiplier = 0.3f;
-    trail->startColor = eng::Color::Hex(kFairyPink, 0.8f);
-    trail->emitterShape = eng::ParticleSystem::EmitterShape::Circle;
-    trail->radius = 0.05f;
-    trail->simulationSpace = eng::ParticleSystem::SimulationSpace::World;
-    trail->SetSortingLayerName("Effect");
+    shot->SetSpeed(def.speed);
+    shot->SetLifetime(def.lifetime);
+    root->AddComponent<eng::CircleCollider2D>()->radius = def.radius;
+    def.glow.AddTo(root);
+    def.core.AddTo(Child("Core", root));
+    def.trail.AddTo(Child("Trail", root));
     return root;
 }
 
 // ---- the wolf -------------------------------------------------------------------------------
 
-eng::GameObject* BuildWeaponWolf(const eng::TemplateInfo& info) {
-    const json& v = info.values;
+eng::GameObject* BuildWeaponWolf(const eng::TemplateInfo& info, const WeaponWolfDef& def) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* weapon = root->AddComponent<WeaponFamiliarWolf>();
-    ReadWeaponValues(info, weapon, WeaponType::familiarWolf, kFamiliarWolfTemplate);
-    weapon->lifespan = ValueOr<float>(v, "lifespan", 4.0f);
-    weapon->range = ValueOr<float>(v, "range", 0.6f);
-    weapon->speed = ValueOr<float>(v, "speed", 50.0f);
+    def.weapon.ApplyTo(*weapon, info.name);
+    weapon->lifespan = def.lifespan;
+    weapon->range = def.range;
+    weapon->speed = def.speed;
     return root;
 }
 
-eng::GameObject* BuildWolf(const eng::TemplateInfo& info) {
-    const json& v = info.values;
+eng::GameObject* BuildWolf(const eng::TemplateInfo& info, const WolfDef& def) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* wolf = root->AddComponent<MagicEffectFamiliarWolf>();
-    wolf->SetLifetime(ValueOr<float>(v, "lifetime", 4.0f));
-    wolf->attackParMinutes = ValueOr<float>(v, "attackParMinutes", 120.0f);
-    wolf->hitSE = ClipOr(v, "hitSE", "se_bite");
-    wolf->portal = ValueOr<std::string>(v, "portal", kFamiliarWolfPortalTemplate);
+    wolf->SetLifetime(def.lifetime);
+    wolf->attackParMinutes = def.attackParMinutes;
+    wolf->hitSE = def.hitSE;
+    wolf->portal = def.portal;
     // The contact circle sits around the body, not the feet.
     auto* contact = root->AddComponent<eng::CircleCollider2D>();
-    contact->radius = ValueOr<float>(v, "range", 0.6f);
-    contact->offset = {0, 0.35f};
-
-    auto* trail = root->AddComponent<eng::AfterImage>();
-    trail->interval = 0.04f;
-    trail->fadeTime = 0.25f;
-    trail->tint = eng::Color::Hex(kWolfFrost, 0.55f);
-    trail->SetSortingLayerName("Effect");
-    trail->SetOn(false);
-    wolf->afterImageEffect = trail;
-
+    contact->radius = def.range;
+    contact->offset = def.contactOffset;
+    wolf->afterImageEffect = def.trail.AddTo(root);
     wolf->monster = AddRig(Child("Monster", root), eng::RigKind::Wolf, "Effect", 2);
     return root;
 }
 
-eng::GameObject* BuildPortal(const eng::TemplateInfo& info) {
-    const json& v = info.values;
+eng::GameObject* BuildPortal(const eng::TemplateInfo& info, const PortalDef& def) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* portal = root->AddComponent<MagicEffectFamiliarWolfPortal>();
-    portal->openSE = ClipOr(v, "openSE", "se_portal_open");
-    portal->lifeTime = ValueOr<float>(v, "lifeTime", 1.0f);
-    portal->entryTime = ValueOr<float>(v, "entryTime", 0.5f);
+    portal->openSE = def.openSE;
+    portal->lifeTime = def.lifeTime;
+    portal->entryTime = def.entryTime;
 
-    // A flat swirl on the ground: a dark hole in a frost ring, with sparks rising out of it.
+    // A flat swirl on the ground: a dark hole in a ring, with sparks rising out of it.
     eng::GameObject* effect = Child("Effect", root);
-    AddShape(effect, eng::ShapeKind::Circle, {1.1f, 0.42f}, eng::Color::Hex(kPortalDeep, 0.75f), "Default", 5);
-    AddShape(effect, Ring(0.22f), {1.3f, 0.52f}, eng::Color::Hex(kWolfFrost, 0.9f), "Default", 6);
-    auto* sparks = effect->AddComponent<eng::ParticleSystem>();
-    sparks->loop = true;
-    sparks->rateOverTime = 28;
-    sparks->maxParticles = 30;
-    sparks->startLifetime = 0.45f;
-    sparks->startSpeed = 1.4f;
-    sparks->startSize = 0.07f;
-    sparks->startColor = eng::Color::Hex(kWolfFrost, 0.9f);
-    sparks->emitterShape = eng::ParticleSystem::EmitterShape::Cone;
-    sparks->coneAngle = 12;
-    sparks->radius = 0.5f;
-    sparks->simulationSpace = eng::ParticleSystem::SimulationSpace::World;
-    sparks->SetSortingLayerName("Effect");
+    def.hole.AddTo(effect);
+    def.ring.AddTo(effect);
+    def.sparks.AddTo(effect);
     portal->effect = effect;
 
     // Opens quickly and closes in the last fifth of its life.
@@ -275,12 +245,12 @@ eng::GameObject* BuildPortal(const eng::TemplateInfo& info) {
 }  // namespace
 
 void RegisterFamiliarTemplates() {
-    RegisterTemplate(kWeaponFamiliarFairyTemplate, BuildWeaponFairy, kWeaponFairyValues);
-    RegisterTemplate(kFamiliarFairyTemplate, BuildFairy, kFairyValues);
-    RegisterTemplate(kFamiliarFairyBulletTemplate, BuildFairyBullet, kFairyBulletValues);
-    RegisterTemplate(kWeaponFamiliarWolfTemplate, BuildWeaponWolf, kWeaponWolfValues);
-    RegisterTemplate(kFamiliarWolfTemplate, BuildWolf, kWolfValues);
-    RegisterTemplate(kFamiliarWolfPortalTemplate, BuildPortal, kPortalValues);
+    RegisterTemplate<WeaponFairyDef>(kFamily, kWeaponFamiliarFairyTemplate, BuildWeaponFairy);
+    RegisterTemplate<FairyDef>(kFamily, kFamiliarFairyTemplate, BuildFairy);
+    RegisterTemplate<FairyBulletDef>(kFamily, kFamiliarFairyBulletTemplate, BuildFairyBullet);
+    RegisterTemplate<WeaponWolfDef>(kFamily, kWeaponFamiliarWolfTemplate, BuildWeaponWolf);
+    RegisterTemplate<WolfDef>(kFamily, kFamiliarWolfTemplate, BuildWolf);
+    RegisterTemplate<PortalDef>(kFamily, kFamiliarWolfPortalTemplate, BuildPortal);
 }
 
 }  // namespace game

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "Player/Weapon/AddEffect/AddEffectBase.h"
 #include "Player/Weapon/MagicEffect/MagicEffectJacksField.h"
 #include "Player/Weapon/MagicEffect/MagicEffectJacksFieldBeam.h"
@@ -24,59 +22,98 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "scene/TemplateKit.h"
+#include "scene/TemplateLooks.h"
 
 namespace game {
 namespace {
 
-using nlohmann::json;
+// ---- definitions (values in assets/templates/jacks_field/) -------------------------------------
 
-// ---- template values ------------------------------------------------------------------------
+constexpr const char* kFamily = "jacks_field";
 
-// The weapon: damage and critical values from weapon_params/jacks_field; every beam hit may stun.
-const json kWeaponValues = {
-    {TemplateKinds::kWeaponKey, "jacksField"},
-    {"weaponName", "Jacks Field"},
-    {"weaponIcon", "icon_jacks_field"},
-    {"param", "jacks_field"},
-    {"magicEffect", kJacksFieldTemplate},
-    {"conditionType", "none"},
-    {"conditionChars", ""},
-    {"lifeTime", 3.0f},
-    {"range", 1.8f},
-    {"damages", json::array({{{"elementType", "electric"}, {"value", 4.0f}}})},
-    {"addEffects", json::array({{{"effectType", "stan"}, {"effect", kJacksFieldStanTemplate}, {"chanceValue", 10.0f}}})},
+// The weapon: how long its fields last and how far they reach.
+struct WeaponJacksFieldDef {
+    WeaponDef weapon;
+    float lifeTime = 3.0f;
+    float range = 1.8f;
+    static void Read(eng::DataReader& r, WeaponJacksFieldDef& out) {
+        WeaponDef::Read(r, out.weapon);
+        r.Optional("lifeTime", out.lifeTime);
+        r.Optional("range", out.range, eng::AtLeast(0.0f));
+    }
 };
 
-// One field; its weapon sets the lifetime and the radius when it lays it.
-const json kFieldValues = {{"lifetime", 3.0f}, {"radius", 1.8f}, {"beam", kJacksFieldBeamTemplate}};
+// One field (its weapon sets the lifetime and radius when it lays it), and its look at unit
+// radius: the area and its rims, `jacks` jacks round the rim, the hub and the sparks.
+struct FieldDef {
+    float lifetime = 3.0f;
+    float radius = 1.8f;
+    std::string beam = kJacksFieldBeamTemplate;
+    ShapeLook area;
+    ShapeLook rim;
+    ShapeLook innerRim;
+    int32_t jacks = 6;
+    ShapeLook jack;
+    ShapeLook hub;
+    ParticleLook sparks;
+    static void Read(eng::DataReader& r, FieldDef& out) {
+        r.Optional("lifetime", out.lifetime);
+        r.Optional("radius", out.radius, eng::AtLeast(0.0f));
+        r.Optional("beam", out.beam);
+        r.Optional("area", out.area);
+        r.Optional("rim", out.rim);
+        r.Optional("innerRim", out.innerRim);
+        r.Optional("jacks", out.jacks, eng::Between(0, 64));
+        r.Optional("jack", out.jack);
+        r.Optional("hub", out.hub);
+        r.Optional("sparks", out.sparks);
+    }
+};
 
-// One beam. Its own lifetime bounds a beam whose field ended with the enemy still inside.
-const json kBeamValues = {
-    {"lifetime", 4.0f},
-    {"line", kJacksFieldBeamLineTemplate},
-    {"start", kJacksFieldBeamStartTemplate},
-    {"end", kJacksFieldBeamEndTemplate},
-    {"textureScrollSpeed", 2.5f},
-    {"textureLengthScale", 0.9f},
-    {"widthMultiplier", 1.5f},
-    {"pulseSpeed", 2.0f},
-    {"scale", json::array({1.0f, 1.0f, 1.0f})},
-    {"attackSE", "se_beam"},
+// One beam: its own lifetime bounds a beam whose field ended with the enemy still inside.
+struct BeamDef {
+    float lifetime = 4.0f;
+    std::string line = kJacksFieldBeamLineTemplate;
+    std::string start;
+    std::string end;
+    float textureScrollSpeed = 2.5f;
+    float textureLengthScale = 1.0f;
+    float widthMultiplier = 1.5f;
+    float pulseSpeed = 1.0f;
+    eng::Vec3 scale{1, 1, 1};
+    std::shared_ptr<eng::AudioClip> attackSE;
+    static void Read(eng::DataReader& r, BeamDef& out) {
+        r.Optional("lifetime", out.lifetime);
+        r.Optional("line", out.line);
+        r.Optional("start", out.start);
+        r.Optional("end", out.end);
+        r.Optional("textureScrollSpeed", out.textureScrollSpeed);
+        r.Optional("textureLengthScale", out.textureLengthScale, eng::Above(0.0f));
+        r.Optional("widthMultiplier", out.widthMultiplier, eng::AtLeast(0.0f));
+        r.Optional("pulseSpeed", out.pulseSpeed);
+        r.Optional("scale", out.scale);
+        r.Optional("attackSE", out.attackSE);
+    }
 };
 
 // The beam's line: its width is the narrow end of the swell.
-const json kLineValues = {{"width", 0.24f}};
-
-// The stun: a small jolt twice a second for a second and a half.
-const json kStanValues = {
-    {TemplateKinds::kEffectKey, "stan"}, {"elementType", "electric"}, {"damage", 2.0f},
-    {"attackParMinutes", 120.0f},        {"lifeSpan", 1.5f},
+struct BeamLineDef {
+    float width = 0.24f;
+    std::string layer = "Effect";
+    int32_t order = 2;
+    static void Read(eng::DataReader& r, BeamLineDef& out) {
+        r.Optional("width", out.width, eng::AtLeast(0.0f));
+        r.Optional("layer", out.layer);
+        r.Optional("order", out.order);
+    }
 };
 
-// The field's colours: electric blue area, pale cyan rim, yellow sparks and hub.
-constexpr uint32_t kAreaColor = 0x4fb8ff;
-constexpr uint32_t kRimColor = 0x9ff0ff;
-constexpr uint32_t kSparkColor = 0xfff27a;
+// A glow at one end of a beam. The decorations are turned to face along the beam, so anything
+// drawn flat on them would be seen edge-on; world-space particles face the camera whatever the turn.
+struct BeamEndDef {
+    ParticleLook glow;
+    static void Read(eng::DataReader& r, BeamEndDef& out) { r.Optional("glow", out.glow); }
+};
 
 // A seamless strip of lightning for the beam's line: a jagged white-hot bolt over a cyan glow
 // and a steady blue core band. u runs along the beam (one repeat), v across it. Built once.
@@ -114,154 +151,96 @@ std::shared_ptr<eng::Texture> BeamTexture() {
     return *texture;
 }
 
-// Glow that stays where it was emitted: the decorations are turned to face along the beam, so
-// anything drawn flat on them would be seen edge-on; world-space particles are drawn facing the
-// camera whatever the turn.
-eng::ParticleSystem* AddGlow(eng::GameObject* go, eng::Shape shape, float rate, float life, float size, float grow,
-                             eng::Color color) {
-    auto* ps = go->AddComponent<eng::ParticleSystem>();
-    ps->loop = true;
-    ps->duration = 1.0f;
-    ps->rateOverTime = rate;
-    ps->bursts = {eng::ParticleSystem::Burst{0.0f, 1, 1, 0.01f}};
-    ps->startLifetime = life;
-    ps->startSpeed = 0;
-    ps->startSize = size;
-    ps->endSizeMultiplier = grow;
-    ps->startColor = color;
-    ps->particleShape = shape;
-    ps->emitterShape = eng::ParticleSystem::EmitterShape::Circle;
-    ps->radius = 0;
-    ps->maxParticles = 12;
-    ps->simulationSpace = eng::ParticleSystem::SimulationSpace::World;
-    ps->SetSortingLayerName("Effect");
-    ps->sortingOrder = 3;
-    return ps;
-}
-
 // ---- builders -------------------------------------------------------------------------------
 
-eng::GameObject* BuildWeapon(const eng::TemplateInfo& info) {
-    const json& v = info.values;
+eng::GameObject* BuildWeapon(const eng::TemplateInfo& info, const WeaponJacksFieldDef& def) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* weapon = root->AddComponent<WeaponJacksField>();
-    ReadWeaponValues(info, weapon, WeaponType::jacksField, kJacksFieldTemplate, ElementType::electric);
-    weapon->lifeTime = ValueOr<float>(v, "lifeTime", 3.0f);
-    weapon->range = ValueOr<float>(v, "range", 1.8f);
+    def.weapon.ApplyTo(*weapon, info.name);
+    weapon->lifeTime = def.lifeTime;
+    weapon->range = def.range;
     return root;
 }
 
-eng::GameObject* BuildField(const eng::TemplateInfo& info) {
-    const json& v = info.values;
+eng::GameObject* BuildField(const eng::TemplateInfo& info, const FieldDef& def) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* trigger = root->AddComponent<eng::CircleCollider2D>();
-    trigger->radius = ValueOr<float>(v, "radius", 1.8f);
+    trigger->radius = def.radius;
     auto* field = root->AddComponent<MagicEffectJacksField>();
-    field->SetLifetime(ValueOr<float>(v, "lifetime", 3.0f));
-    field->beam = ValueOr<std::string>(v, "beam", kJacksFieldBeamTemplate);
+    field->SetLifetime(def.lifetime);
+    field->beam = def.beam;
     field->circleCollider = trigger;
 
     // The drawn area is one unit in radius; the field scales it to its range and spins it.
     eng::GameObject* area = Child("Area", root);
     area->transform()->SetLocalScale({0, 0, 1});
     field->area = area->transform();
-    AddShape(area, eng::ShapeKind::Circle, {2, 2}, eng::Color::Hex(kAreaColor, 0.13f), "Default", 1);
-    AddShape(area, Ring(0.05f), {2, 2}, eng::Color::Hex(kRimColor, 0.75f), "Default", 2);
-    AddShape(Child("Inner", area), Ring(0.04f), {1.2f, 1.2f}, eng::Color::Hex(kRimColor, 0.3f), "Default", 2);
-    // Six jacks on the rim and a six-pointed hub where the beams meet.
-    for (int i = 0; i < 6; ++i) {
-        float a = static_cast<float>(i) * 60.0f;
+    def.area.AddTo(area);
+    def.rim.AddTo(area);
+    def.innerRim.AddTo(Child("Inner", area));
+    // Jacks evenly round the rim, each turned along it, and the hub where the beams meet.
+    for (int i = 0; i < def.jacks; ++i) {
+        float a = static_cast<float>(i) * 360.0f / static_cast<float>(def.jacks);
         eng::GameObject* node = Child("Jack", area, {std::cos(a * eng::kDeg2Rad), std::sin(a * eng::kDeg2Rad), 0});
         node->transform()->SetLocalEulerAngles({0, 0, a});
-        AddShape(node, eng::ShapeKind::Diamond, {0.16f, 0.09f}, eng::Color::Hex(kSparkColor, 0.9f), "Default", 3);
+        def.jack.AddTo(node);
     }
-    eng::Shape hub{eng::ShapeKind::Star};
-    hub.points = 6;
-    hub.innerRatio = 0.4f;
-    AddShape(Child("Hub", area), hub, {0.2f, 0.2f}, eng::Color::Hex(kSparkColor, 0.95f), "Default", 4);
-
-    auto* sparks = area->AddComponent<eng::ParticleSystem>();
-    sparks->loop = true;
-    sparks->rateOverTime = 12;
-    sparks->startLifetime = 0.25f;
-    sparks->startSpeed = 0.25f;
-    sparks->startSize = 0.05f;
-    sparks->endSizeMultiplier = 0.3f;
-    sparks->startColor = eng::Color::Hex(kSparkColor);
-    sparks->emitterShape = eng::ParticleSystem::EmitterShape::Circle;
-    sparks->radius = 1.0f;
-    sparks->maxParticles = 16;
-    sparks->simulationSpace = eng::ParticleSystem::SimulationSpace::World;
-    sparks->SetSortingLayerName("Default");
-    sparks->sortingOrder = 5;
+    def.hub.AddTo(Child("Hub", area));
+    def.sparks.AddTo(area);
     return root;
 }
 
-eng::GameObject* BuildBeam(const eng::TemplateInfo& info) {
-    const json& v = info.values;
+eng::GameObject* BuildBeam(const eng::TemplateInfo& info, const BeamDef& def) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* beam = root->AddComponent<MagicEffectJacksFieldBeam>();
-    beam->SetLifetime(ValueOr<float>(v, "lifetime", 4.0f));
-    beam->beamLineRendererPrefab = ValueOr<std::string>(v, "line", kJacksFieldBeamLineTemplate);
-    beam->beamStartPrefab = ValueOr<std::string>(v, "start", "");
-    beam->beamEndPrefab = ValueOr<std::string>(v, "end", "");
-    beam->textureScrollSpeed = ValueOr<float>(v, "textureScrollSpeed", 2.5f);
-    beam->textureLengthScale = ValueOr<float>(v, "textureLengthScale", 1.0f);
-    beam->widthMultiplier = ValueOr<float>(v, "widthMultiplier", 1.5f);
-    beam->pulseSpeed = ValueOr<float>(v, "pulseSpeed", 1.0f);
-    beam->scale = VecOr(v, "scale", {1, 1, 1});
-    std::string se = ValueOr<std::string>(v, "attackSE", "");
-    if (!se.empty()) beam->attackSE = eng::AudioClip::Load(se);
+    beam->SetLifetime(def.lifetime);
+    beam->beamLineRendererPrefab = def.line;
+    beam->beamStartPrefab = def.start;
+    beam->beamEndPrefab = def.end;
+    beam->textureScrollSpeed = def.textureScrollSpeed;
+    beam->textureLengthScale = def.textureLengthScale;
+    beam->widthMultiplier = def.widthMultiplier;
+    beam->pulseSpeed = def.pulseSpeed;
+    beam->scale = def.scale;
+    beam->attackSE = def.attackSE;
     return root;
 }
 
-eng::GameObject* BuildBeamLine(const eng::TemplateInfo& info) {
+eng::GameObject* BuildBeamLine(const eng::TemplateInfo& info, const BeamLineDef& def) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* line = root->AddComponent<eng::LineRenderer>();
-    line->SetWidth(ValueOr<float>(info.values, "width", 0.24f));
+    line->SetWidth(def.width);
     line->SetColor(eng::Color::White());
     line->useWorldSpace = true;
     line->texture = BeamTexture();
     line->textureMode = eng::LineRenderer::TextureMode::Stretch;
-    line->SetSortingLayerName("Effect");
-    line->sortingOrder = 2;
+    line->SetSortingLayerName(def.layer);
+    line->sortingOrder = def.order;
     return root;
 }
 
-eng::GameObject* BuildBeamStart(const eng::TemplateInfo& info) {
+eng::GameObject* BuildBeamEnd(const eng::TemplateInfo& info, const BeamEndDef& def) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
-    AddGlow(root, eng::Shape{eng::ShapeKind::Circle}, 5, 0.4f, 0.16f, 2.0f, eng::Color::Hex(kRimColor, 0.35f));
+    def.glow.AddTo(root);
     return root;
 }
 
-eng::GameObject* BuildBeamEnd(const eng::TemplateInfo& info) {
+eng::GameObject* BuildStan(const eng::TemplateInfo& info, const StatusEffectDef& def) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
-    AddGlow(root, Ring(0.25f), 7, 0.3f, 0.18f, 2.6f, eng::Color::Hex(kSparkColor, 0.85f));
-    return root;
-}
-
-eng::GameObject* BuildStan(const eng::TemplateInfo& info) {
-    const json& v = info.values;
-    eng::GameObject* root = eng::GameObject::Create(info.name);
-    auto* effect = root->AddComponent<AddEffectBase>();
-    effect->effectType = EnumOr(v, TemplateKinds::kEffectKey, AddEffectType::stan);
-    effect->elementType = EnumOr(v, "elementType", ElementType::electric);
-    effect->damage = ValueOr<float>(v, "damage", 2.0f);
-    effect->attackParMinutes = ValueOr<float>(v, "attackParMinutes", 120.0f);
-    effect->lifeSpan = ValueOr<float>(v, "lifeSpan", 1.5f);
+    def.ApplyTo(*root->AddComponent<AddEffectBase>());
     return root;
 }
 
 }  // namespace
 
 void RegisterJacksFieldTemplates() {
-    RegisterTemplate(kWeaponJacksFieldTemplate, BuildWeapon, kWeaponValues);
-    RegisterTemplate(kJacksFieldTemplate, BuildField, kFieldValues);
-    RegisterTemplate(kJacksFieldBeamTemplate, BuildBeam, kBeamValues);
-    RegisterTemplate(kJacksFieldBeamLineTemplate, BuildBeamLine, kLineValues);
-    RegisterTemplate(kJacksFieldBeamStartTemplate, BuildBeamStart);
-    RegisterTemplate(kJacksFieldBeamEndTemplate, BuildBeamEnd);
-    RegisterTemplate(kJacksFieldStanTemplate, BuildStan, kStanValues);
+    RegisterTemplate<WeaponJacksFieldDef>(kFamily, kWeaponJacksFieldTemplate, BuildWeapon);
+    RegisterTemplate<FieldDef>(kFamily, kJacksFieldTemplate, BuildField);
+    RegisterTemplate<BeamDef>(kFamily, kJacksFieldBeamTemplate, BuildBeam);
+    RegisterTemplate<BeamLineDef>(kFamily, kJacksFieldBeamLineTemplate, BuildBeamLine);
+    RegisterTemplate<BeamEndDef>(kFamily, kJacksFieldBeamStartTemplate, BuildBeamEnd);
+    RegisterTemplate<BeamEndDef>(kFamily, kJacksFieldBeamEndTemplate, BuildBeamEnd);
+    RegisterTemplate<StatusEffectDef>(kFamily, kJacksFieldStanTemplate, BuildStan);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "scene/PlayerTemplates.h"
 
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <string>
 
 #include "Player/PlayerManager.h"
 #include "Player/Weapon/AddEffect/AddEffectBleeding.h"
@@ -17,119 +18,115 @@
 #include "engine/render/CharacterRig.h"
 #include "engine/render/ParticleSystem.h"
 #include "scene/TemplateKit.h"
+#include "scene/TemplateLooks.h"
 
 namespace game {
 namespace {
 
-using nlohmann::json;
+// ---- definitions (values in assets/templates/player/) ------------------------------------------
 
-// ---- template values ------------------------------------------------------------------------
+constexpr const char* kFamily = "player";
 
 // The mage: health, starting weapon and hit sound; the trigger sits around the body.
-const json kPlayerValues = {
-    {"maxHealth", 100},       {"firstWeapon", kWeaponBulletTemplate}, {"damageSE", "se_damage"},
-    {"triggerWidth", 0.9f},   {"triggerHeight", 2.3f}, {"triggerCentre", 1.0f},
+struct PlayerDef {
+    int32_t maxHealth = 100;
+    std::string firstWeapon = kWeaponBulletTemplate;
+    std::shared_ptr<eng::AudioClip> damageSE;
+    eng::Vec2 triggerSize{0.9f, 2.3f};
+    float triggerCentre = 1.0f;
+    static void Read(eng::DataReader& r, PlayerDef& out) {
+        r.Optional("maxHealth", out.maxHealth, eng::AtLeast(1));
+        r.Optional("firstWeapon", out.firstWeapon);
+        r.Optional("damageSE", out.damageSE);
+        r.Optional("triggerSize", out.triggerSize, eng::AtLeast(0.0f));
+        r.Optional("triggerCentre", out.triggerCentre);
+    }
 };
 
-// The mana bullet weapon; damage and critical values come from weapon_params/mana_bullet, the
-// routes from evolution_trees/mana_bullet.
-const json kWeaponBulletValues = {
-    {TemplateKinds::kWeaponKey, "manaBullet"},
-    {"weaponName", "Mana Bullet"},
-    {"weaponIcon", "icon_mana_bullet"},
-    {"param", "mana_bullet"},
-    {"evolutionTree", "mana_bullet"},
-    {"magicEffect", kBulletTemplate},
-    {"conditionType", "none"},
-    {"conditionChars", ""},
-    {"bulletType", "Normal"},
-    {"spread", 30.0f},
-    {"multiLaunchCount", 2},
-    {"attackInterval", 0.1f},
-    {"damages", json::array({{{"elementType", "kinetic"}, {"value", 10.0f}}})},
+// The mana bullet weapon: its burst pattern and the spread of a fan.
+struct WeaponBulletDef {
+    WeaponDef weapon;
+    BulletType bulletType = BulletType::Normal;
+    float spread = 30.0f;
+    static void Read(eng::DataReader& r, WeaponBulletDef& out) {
+        WeaponDef::Read(r, out.weapon);
+        r.Optional("bulletType", out.bulletType);
+        r.Optional("spread", out.spread, eng::Between(0.0f, 360.0f));
+    }
 };
 
-// One mana bullet. Enemies are aimed at by their feet while their hit circle sits half a body
-// higher; the trigger is wide enough to reach that circle from a shot at the feet of the tallest
-// kind (1.5 units high: circle 0.54 across a gap of 0.75).
-const json kBulletValues = {{"speed", 150.0f}, {"lifetime", 3.0f}, {"radius", 0.3f}};
+// One mana bullet: its flight, trigger and the two discs it is drawn with.
+struct BulletDef {
+    float speed = 150.0f;
+    float lifetime = 3.0f;
+    float radius = 0.3f;
+    ShapeLook glow;
+    ShapeLook core;
+    static void Read(eng::DataReader& r, BulletDef& out) {
+        r.Optional("speed", out.speed);
+        r.Optional("lifetime", out.lifetime);
+        r.Optional("radius", out.radius, eng::AtLeast(0.0f));
+        r.Optional("glow", out.glow);
+        r.Optional("core", out.core);
+    }
+};
 
-// Bleeding: a small tick every second for three seconds.
-const json kBleedingValues = {
-    {TemplateKinds::kEffectKey, "bleeding"}, {"elementType", "kinetic"}, {"damage", 3.0f},
-    {"attackParMinutes", 60.0f},             {"lifeSpan", 3.0f},
+// Bleeding: a tick of damage at a rate per minute for a while, and the drops it sheds.
+struct BleedingDef {
+    StatusEffectDef effect;
+    ParticleLook drops;
+    static void Read(eng::DataReader& r, BleedingDef& out) {
+        StatusEffectDef::Read(r, out.effect);
+        r.Optional("drops", out.drops);
+    }
 };
 
 // ---- builders -------------------------------------------------------------------------------
 
-eng::GameObject* BuildPlayer(const eng::TemplateInfo& info) {
-    const json& v = info.values;
+eng::GameObject* BuildPlayer(const eng::TemplateInfo& info, const PlayerDef& def) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* player = root->AddComponent<PlayerManager>();
-    player->maxHealth = ValueOr<int32_t>(v, "maxHealth", 100);
-    player->firstWeapon = ValueOr<std::string>(v, "firstWeapon", kWeaponBulletTemplate);
+    player->maxHealth = def.maxHealth;
+    player->firstWeapon = def.firstWeapon;
     player->damageEffect = kPlayerDamageEffectTemplate;
     player->deadEffect = kPlayerDeadEffectTemplate;
-    std::string se = ValueOr<std::string>(v, "damageSE", "");
-    if (!se.empty()) player->damageSE = eng::AudioClip::Load(se);
+    player->damageSE = def.damageSE;
 
     // Enemies walk to a point up to 1.5 units above the player's feet, so the trigger stands as
     // tall as that band: every enemy that ends its walk is touching the player.
     auto* trigger = root->AddComponent<eng::BoxCollider2D>();
-    trigger->size = {ValueOr<float>(v, "triggerWidth", 0.9f), ValueOr<float>(v, "triggerHeight", 2.3f)};
-    trigger->offset = {0, ValueOr<float>(v, "triggerCentre", 1.0f)};
+    trigger->size = def.triggerSize;
+    trigger->offset = {0, def.triggerCentre};
 
     player->character = AddRig(Child("Character", root), eng::RigKind::PlayerMage, "Player");
     return root;
 }
 
-eng::GameObject* BuildWeaponBullet(const eng::TemplateInfo& info) {
-    const json& v = info.values;
+eng::GameObject* BuildWeaponBullet(const eng::TemplateInfo& info, const WeaponBulletDef& def) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* weapon = root->AddComponent<WeaponBullet>();
-    // The bullet's own pace when the template names none.
-    weapon->attackInterval = 0.1f;
-    ReadWeaponValues(info, weapon, WeaponType::manaBullet, kBulletTemplate);
-    weapon->bulletType = EnumOr(v, "bulletType", BulletType::Normal);
-    weapon->spread = ValueOr<float>(v, "spread", 30.0f);
+    def.weapon.ApplyTo(*weapon, info.name);
+    weapon->bulletType = def.bulletType;
+    weapon->spread = def.spread;
     return root;
 }
 
-eng::GameObject* BuildBullet(const eng::TemplateInfo& info) {
-    const json& v = info.values;
+eng::GameObject* BuildBullet(const eng::TemplateInfo& info, const BulletDef& def) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* bullet = root->AddComponent<MagicEffectBullet>();
-    bullet->SetSpeed(ValueOr<float>(v, "speed", 150.0f));
-    bullet->SetLifetime(ValueOr<float>(v, "lifetime", 3.0f));
-    root->AddComponent<eng::CircleCollider2D>()->radius = ValueOr<float>(v, "radius", 0.3f);
-
-    AddShape(root, eng::ShapeKind::Circle, {0.34f, 0.34f}, eng::Color::Hex(0x6fd3ff, 0.55f), "Effect");
-    AddShape(Child("Core", root), eng::ShapeKind::Circle, {0.16f, 0.16f}, eng::Color::Hex(0xf2fbff), "Effect", 1);
+    bullet->SetSpeed(def.speed);
+    bullet->SetLifetime(def.lifetime);
+    root->AddComponent<eng::CircleCollider2D>()->radius = def.radius;
+    def.glow.AddTo(root);
+    def.core.AddTo(Child("Core", root));
     return root;
 }
 
-eng::GameObject* BuildBleeding(const eng::TemplateInfo& info) {
-    const json& v = info.values;
+eng::GameObject* BuildBleeding(const eng::TemplateInfo& info, const BleedingDef& def) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* effect = root->AddComponent<AddEffectBleeding>();
-    effect->effectType = EnumOr(v, TemplateKinds::kEffectKey, AddEffectType::bleeding);
-    effect->elementType = EnumOr(v, "elementType", ElementType::kinetic);
-    effect->damage = ValueOr<float>(v, "damage", 3.0f);
-    effect->attackParMinutes = ValueOr<float>(v, "attackParMinutes", 60.0f);
-    effect->lifeSpan = ValueOr<float>(v, "lifeSpan", 3.0f);
-
-    auto* drops = root->AddComponent<eng::ParticleSystem>();
-    drops->loop = true;
-    drops->rateOverTime = 6;
-    drops->startLifetime = 0.5f;
-    drops->startSpeed = 0.4f;
-    drops->startSize = 0.08f;
-    drops->gravityModifier = 0.5f;
-    drops->startColor = eng::Color::Hex(0xc8202c);
-    drops->emitterShape = eng::ParticleSystem::EmitterShape::Circle;
-    drops->radius = 0.2f;
-    drops->simulationSpace = eng::ParticleSystem::SimulationSpace::World;
-    drops->SetSortingLayerName("Effect");
+    def.effect.ApplyTo(*effect);
+    def.drops.AddTo(root);
     return root;
 }
 
@@ -143,10 +140,10 @@ eng::GameObject* BuildKillZone(const eng::TemplateInfo& info) {
 }  // namespace
 
 void RegisterPlayerTemplates() {
-    RegisterTemplate(kPlayerTemplate, BuildPlayer, kPlayerValues);
-    RegisterTemplate(kWeaponBulletTemplate, BuildWeaponBullet, kWeaponBulletValues);
-    RegisterTemplate(kBulletTemplate, BuildBullet, kBulletValues);
-    RegisterTemplate(kBleedingTemplate, BuildBleeding, kBleedingValues);
+    RegisterTemplate<PlayerDef>(kFamily, kPlayerTemplate, BuildPlayer);
+    RegisterTemplate<WeaponBulletDef>(kFamily, kWeaponBulletTemplate, BuildWeaponBullet);
+    RegisterTemplate<BulletDef>(kFamily, kBulletTemplate, BuildBullet);
+    RegisterTemplate<BleedingDef>(kFamily, kBleedingTemplate, BuildBleeding);
     RegisterTemplate(kPlayerDamageEffectTemplate, [](const eng::TemplateInfo& info) {
         return BuildBurst(info, {eng::Color::Hex(0xff5a4e), 12, 2.5f, 0.14f, 0.5f, 0.2f});
     });
@@ -159,8 +156,18 @@ void RegisterPlayerTemplates() {
 std::optional<WeaponTemplateValues> ReadWeaponTemplate(const std::string& templateName) {
     std::optional<WeaponType> kind = TemplateKinds::WeaponTypeOf(templateName);
     if (!kind) return std::nullopt;
-    const json& v = eng::Templates::Info(templateName)->values;
-    return WeaponTemplateValues{*kind, ValueOr<std::string>(v, "weaponName", ""), ValueOr<std::string>(v, "weaponIcon", "")};
+    const eng::TemplateInfo* info = eng::Templates::Info(templateName);
+    WeaponTemplateValues out{*kind, {}, {}};
+    // A broken name or icon was reported when the template was registered; here it reads as none.
+    const eng::DataReader r(info->values, info->name);
+    for (auto [key, value] : {std::pair{"weaponName", &out.weaponName}, std::pair{"weaponIcon", &out.weaponIcon}}) {
+        try {
+            r.Optional(key, *value);
+        } catch (const eng::DataError&) {
+            value->clear();
+        }
+    }
+    return out;
 }
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #include "scene/TemplateKit.h"
 
+#include <filesystem>
+#include <optional>
 
 #include "Enemy/EnemyWordPlate.h"
+#include "Player/Weapon/AddEffect/AddEffectBase.h"
 #include "Player/TimedEffect.h"
 #include "Player/Weapon/MagicEffect/LineCircleDraw.h"
 #include "Player/Weapon/WeaponBase.h"
@@ -12,6 +15,7 @@
 #include "engine/core/DataAssets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/render/CharacterRig.h"
 #include "engine/render/LineRenderer.h"
@@ -30,78 +34,102 @@ namespace game {
 
 using nlohmann::json;
 
-namespace template_kit_detail {
+// ---- template files ---------------------------------------------------------------------------
 
-namespace {
-std::string Prefix(std::string_view where) { return where.empty() ? std::string() : std::string(where) + ": "; }
-}  // namespace
-
-void LogUnreadable(std::string_view where, const char* key, const std::string& fallback) {
-    eng::LogError("{}template value \"{}\": unreadable, {} is used", Prefix(where), key, fallback);
-}
-
-void LogUnknownName(std::string_view where, const char* key, const std::string& fallback) {
-    eng::LogError("{}template value \"{}\": not a known name, {} is used", Prefix(where), key, fallback);
-}
-
-}  // namespace template_kit_detail
-
-// ---- reading values ---------------------------------------------------------------------------
-
-eng::Vec3 VecOr(const json& values, const char* key, eng::Vec3 fallback) {
-    if (!values.is_object() || !values.contains(key)) return fallback;
-    const json& v = values.at(key);
-    if (v.is_array() && (v.size() == 2 || v.size() == 3) && v[0].is_number() && v[1].is_number() &&
-        (v.size() == 2 || v[2].is_number())) {
-        return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : fallback.z};
+json LoadTemplateFile(const std::string& family, const std::string& name, std::string& file) {
+    file = (std::filesystem::path("templates") / family / (name + ".json")).generic_string();
+    std::optional<std::string> text = eng::Resources::ReadFile(eng::Resources::Root() / file);
+    if (!text) {
+        eng::LogWarning("{}: file not found; the template's defaults are used", file);
+        return json::object();
     }
-    eng::LogError("template value \"{}\": not [x, y] or [x, y, z], {} is used", key,
-                  json::array({fallback.x, fallback.y, fallback.z}).dump());
-    return fallback;
-}
-
-std::shared_ptr<eng::AudioClip> ClipOr(const json& values, const char* key, const char* fallback) {
-    std::string name = ValueOr<std::string>(values, key, fallback);
-    return name.empty() ? nullptr : eng::AudioClip::Load(name);
-}
-
-void ReadWeaponValues(const eng::TemplateInfo& info, WeaponBase* weapon, WeaponType kind, const char* effect,
-                      ElementType element) {
-    const json& v = info.values;
-    const std::string& where = info.name;
-    weapon->type = EnumOr(where, v, TemplateKinds::kWeaponKey, kind);
-    weapon->weaponName = ValueOr<std::string>(where, v, "weaponName", "");
-    weapon->weaponIcon = ValueOr<std::string>(where, v, "weaponIcon", "");
-    weapon->magicEffect = ValueOr<std::string>(where, v, "magicEffect", effect);
-    weapon->conditionType = EnumOr(where, v, "conditionType", ConditionType::none);
-    for (char c : ValueOr<std::string>(where, v, "conditionChars", "")) weapon->conditionChars.push_back(c);
-    weapon->multiLaunchCount = ValueOr<int32_t>(where, v, "multiLaunchCount", weapon->multiLaunchCount);
-    weapon->attackInterval = ValueOr<float>(where, v, "attackInterval", weapon->attackInterval);
-    if (v.contains("damages") && v.at("damages").is_array())
-        for (const json& d : v.at("damages"))
-            weapon->damages.push_back(
-                {EnumOr(where, d, "elementType", element), ValueOr<float>(where, d, "value", 0.0f)});
-    if (v.contains("addEffects") && v.at("addEffects").is_array())
-        for (const json& a : v.at("addEffects"))
-            weapon->addEffects.push_back({EnumOr(where, a, "effectType", AddEffectType::None),
-                                          ValueOr<std::string>(where, a, "effect", ""),
-                                          ValueOr<float>(where, a, "chanceValue", 0.0f)});
-
-    std::string param = ValueOr<std::string>(where, v, "param", "");
-    if (!param.empty()) {
-        weapon->weaponParam = eng::DataAssets::Get<WeaponParameter>(param);
-        if (!weapon->weaponParam)
-            eng::LogError("{}: no weapon values \"{}\"; the template's own damage is used", where, param);
+    try {
+        json values = eng::DataAssets::ParseJson(*text, file);
+        if (values.is_object()) return values;
+        eng::LogWarning("{}: expected a JSON object; the template's defaults are used", file);
+    } catch (const eng::DataError& e) {
+        eng::LogWarning("{}; the template's defaults are used", e.what());
+    } catch (const json::exception& e) {
+        eng::LogWarning("{}: not valid JSON ({}); the template's defaults are used", file, e.what());
     }
-    std::string tree = ValueOr<std::string>(where, v, "evolutionTree", "");
-    if (!tree.empty()) {
-        weapon->evolutionTree = eng::DataAssets::Get<EvolutionTree>(tree);
-        if (!weapon->evolutionTree) eng::LogError("{}: no evolution tree \"{}\"; the weapon does not evolve", where, tree);
-    }
+    return json::object();
 }
 
 void RegisterTemplate(const std::string& name, eng::Templates::Builder builder, const json& values) {
     eng::Templates::Register(name, std::move(builder), eng::TemplateInfo{name, values, {}});
+}
+
+void DamageDef::Read(eng::DataReader& r, DamageDef& out) {
+    r.Optional("elementType", out.elementType);
+    r.Optional("value", out.value, eng::AtLeast(0.0f));
+}
+
+void AddEffectDef::Read(eng::DataReader& r, AddEffectDef& out) {
+    r.Field("effectType", out.effectType);
+    r.Field("effect", out.effect);
+    r.Optional("chanceValue", out.chanceValue, eng::Between(0.0f, 100.0f));
+}
+
+void WeaponDef::Read(eng::DataReader& r, WeaponDef& out) {
+    r.Field(TemplateKinds::kWeaponKey, out.type);
+    r.Field("weaponName", out.weaponName);
+    r.Field("weaponIcon", out.weaponIcon);
+    r.Field("magicEffect", out.magicEffect);
+    r.Optional("conditionType", out.conditionType);
+    r.Optional("conditionChars", out.conditionChars);
+    r.Optional("multiLaunchCount", out.multiLaunchCount, eng::AtLeast(0));
+    r.Optional("attackInterval", out.attackInterval, eng::AtLeast(0.0f));
+    r.Optional("damages", out.damages);
+    r.Optional("addEffects", out.addEffects);
+    r.Optional("param", out.param);
+    r.Optional("evolutionTree", out.evolutionTree);
+}
+
+void WeaponDef::ApplyTo(WeaponBase& weapon, const std::string& where) const {
+    weapon.type = type;
+    weapon.weaponName = weaponName;
+    weapon.weaponIcon = weaponIcon;
+    weapon.magicEffect = magicEffect;
+    weapon.conditionType = conditionType;
+    weapon.conditionChars.assign(conditionChars.begin(), conditionChars.end());
+    weapon.multiLaunchCount = multiLaunchCount;
+    weapon.attackInterval = attackInterval;
+    for (const DamageDef& d : damages) weapon.damages.push_back({d.elementType, d.value});
+    for (const AddEffectDef& a : addEffects) weapon.addEffects.push_back({a.effectType, a.effect, a.chanceValue});
+    if (!param.empty()) {
+        weapon.weaponParam = eng::DataAssets::Get<WeaponParameter>(param);
+        if (!weapon.weaponParam)
+            eng::LogError("{}: no weapon values \"{}\"; the template's own damage is used", where, param);
+    }
+    if (!evolutionTree.empty()) {
+        weapon.evolutionTree = eng::DataAssets::Get<EvolutionTree>(evolutionTree);
+        if (!weapon.evolutionTree)
+            eng::LogError("{}: no evolution tree \"{}\"; the weapon does not evolve", where, evolutionTree);
+    }
+}
+
+void StatusEffectDef::Read(eng::DataReader& r, StatusEffectDef& out) {
+    r.Field(TemplateKinds::kEffectKey, out.effectType);
+    r.Optional("elementType", out.elementType);
+    r.Optional("damage", out.damage, eng::AtLeast(0.0f));
+    r.Optional("attackParMinutes", out.attackParMinutes, eng::AtLeast(0.0f));
+    r.Optional("lifeSpan", out.lifeSpan);
+}
+
+void StatusEffectDef::ApplyTo(AddEffectBase& effect) const {
+    effect.effectType = effectType;
+    effect.elementType = elementType;
+    effect.damage = damage;
+    effect.attackParMinutes = attackParMinutes;
+    effect.lifeSpan = lifeSpan;
+}
+
+void OutlineLook::Read(eng::DataReader& r, OutlineLook& out) {
+    r.Optional("color", out.color);
+    r.Optional("layer", out.layer);
+    r.Optional("order", out.order);
+    r.Optional("width", out.width, eng::AtLeast(0.0f));
+    r.Optional("segments", out.segments, eng::AtLeast(3));
 }
 
 // ---- building parts -------------------------------------------------------------------------
@@ -152,16 +180,15 @@ eng::CharacterRig* AddRig(eng::GameObject* at, eng::RigKind kind, const char* la
     return rig;
 }
 
-LineCircleDraw* AddCircleOutline(eng::GameObject* at, eng::Color color, const char* layer, int order, float width,
-                                 int segments) {
+LineCircleDraw* AddCircleOutline(eng::GameObject* at, const OutlineLook& look) {
     auto* line = at->AddComponent<eng::LineRenderer>();
     line->useWorldSpace = true;
-    line->SetColor(color);
-    line->SetSortingLayerName(layer);
-    line->sortingOrder = order;
+    line->SetColor(look.color);
+    line->SetSortingLayerName(look.layer);
+    line->sortingOrder = look.order;
     auto* outline = at->AddComponent<LineCircleDraw>();
-    outline->width = width;
-    outline->segments = segments;
+    outline->width = look.width;
+    outline->segments = look.segments;
     outline->lineRenderer = line;
     return outline;
 }

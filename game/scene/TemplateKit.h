@@ -1,20 +1,22 @@
-// What the object templates share: reading a template's values with a fallback (a value that is
-// there but unreadable is logged, naming the template where the caller gives it, and the fallback
-// used), the values every weapon template carries, registration, and the small parts their
-// builders put together again and again: child objects, flat shapes, rigs, circle outlines,
-// one-shot particle bursts, health-style gauges and the outlined world-space word.
+// What the object templates share: their files and definitions, the values every weapon template
+// carries, registration, and the small parts their builders put together again and again: child
+// objects, flat shapes, rigs, circle outlines, one-shot particle bursts, health-style gauges and
+// the outlined world-space word.
 #pragma once
 
+#include <any>
+#include <cstdint>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Player/Weapon/AddEffect/AddEffectTypes.h"
 #include "Player/Weapon/WeaponTypes.h"
-#include "core/DataCheck.h"
 #include "core/EnumNames.h"
+#include "engine/core/DataReader.h"
 #include "engine/core/Math.h"
 #include "engine/core/Templates.h"
 #include "engine/render/RigLook.h"
@@ -35,68 +37,108 @@ class WorldText;
 namespace game {
 
 class EnemyWordPlate;
+class AddEffectBase;
 class LineCircleDraw;
 class WeaponBase;
 
-namespace template_kit_detail {
-void LogUnreadable(std::string_view where, const char* key, const std::string& fallback);
-void LogUnknownName(std::string_view where, const char* key, const std::string& fallback);
-}  // namespace template_kit_detail
+// ---- template files ---------------------------------------------------------------------------
+//
+// A template's values stand in assets/templates/<family>/<name>.json and are read, once when the
+// template is registered, into its definition: a struct with its defaults and
+//     static void Read(eng::DataReader& r, Def& out);
+// The file is read leniently: a missing or broken value is logged as a warning naming the file
+// and the field, and the definition's default is used. The builder receives the definition and
+// only wires the object; the file's values stay readable without building (TemplateKinds).
 
-// ---- reading values ---------------------------------------------------------------------------
+// The values of a template file, and the file's name for messages; an empty object when the file
+// is missing or no JSON object (logged).
+nlohmann::json LoadTemplateFile(const std::string& family, const std::string& name, std::string& file);
 
-// The value under `key`, or `fallback` when it is absent; an unreadable one is logged (prefixed
-// with `where`, the template's name) and replaced by the fallback.
-template <class T>
-T ValueOr(std::string_view where, const nlohmann::json& values, const char* key, T fallback) {
-    if (!values.is_object() || !values.contains(key)) return fallback;
-    try {
-        return values.at(key).get<T>();
-    } catch (const nlohmann::json::exception&) {
-        template_kit_detail::LogUnreadable(where, key, nlohmann::json(fallback).dump());
-        return fallback;
-    }
+// Registers template `name` of `family`, its values read from its file into a Def.
+template <class Def>
+void RegisterTemplate(const std::string& family, const std::string& name,
+                      std::function<eng::GameObject*(const eng::TemplateInfo&, const Def&)> build) {
+    std::string file;
+    nlohmann::json values = LoadTemplateFile(family, name, file);
+    auto def = std::make_shared<Def>();
+    eng::DataReader reader(values, file, eng::ReadMode::Lenient);
+    Def::Read(reader, *def);
+    eng::Templates::Register(
+        name, [def, build = std::move(build)](const eng::TemplateInfo& info) { return build(info, *def); },
+        eng::TemplateInfo{name, std::move(values), std::shared_ptr<const Def>(def)});
 }
 
-// The value under `key`, or `fallback` when it is absent or unreadable (logged).
-template <class T>
-T ValueOr(const nlohmann::json& values, const char* key, T fallback) {
-    return ValueOr<T>(std::string_view{}, values, key, std::move(fallback));
+// The definition a template was registered with; null for a template registered without one.
+template <class Def>
+std::shared_ptr<const Def> TemplateDefinition(const eng::TemplateInfo& info) {
+    const auto* def = std::any_cast<std::shared_ptr<const Def>>(&info.extra);
+    return def ? *def : nullptr;
 }
 
-// An enumeration written as its name or number, or `fallback` when absent; an unknown one is
-// logged (prefixed with `where`) and replaced by the fallback.
-template <class E>
-E EnumOr(std::string_view where, const nlohmann::json& values, const char* key, E fallback) {
-    if (!values.is_object() || !values.contains(key)) return fallback;
-    if (std::optional<E> e = DataCheck::ParseEnum<E>(values.at(key))) return *e;
-    template_kit_detail::LogUnknownName(where, key, EnumName(fallback));
-    return fallback;
-}
-
-// An enumeration written as its name or number, or `fallback` when absent or unknown (logged).
-template <class E>
-E EnumOr(const nlohmann::json& values, const char* key, E fallback) {
-    return EnumOr<E>(std::string_view{}, values, key, fallback);
-}
-
-// A point written [x, y] or [x, y, z] (a missing z stays the fallback's), or `fallback` when
-// absent or malformed (logged).
-eng::Vec3 VecOr(const nlohmann::json& values, const char* key, eng::Vec3 fallback);
-
-// The sound named under `key` (or `fallback` when absent); null when the name is empty.
-std::shared_ptr<eng::AudioClip> ClipOr(const nlohmann::json& values, const char* key, const char* fallback);
-
-// The values every weapon template carries: kind, name, icon, effect template, word condition,
-// shots per attack and their interval (kept as they stand when absent), damage entries (of
-// `element` unless they name one), status effects, the parameter asset and the evolution tree.
-// Problems are logged naming the template.
-void ReadWeaponValues(const eng::TemplateInfo& info, WeaponBase* weapon, WeaponType kind, const char* effect,
-                      ElementType element = ElementType::kinetic);
-
-// Registers a template under `name` with its values.
+// Registers a template under `name` with plain values (no template file).
 void RegisterTemplate(const std::string& name, eng::Templates::Builder builder,
                       const nlohmann::json& values = nlohmann::json::object());
+
+// One damage roll of a weapon template; its value is the base damage unless the weapon's
+// parameter asset gives it.
+struct DamageDef {
+    ElementType elementType = ElementType::kinetic;
+    float value = 0;
+    static void Read(eng::DataReader& r, DamageDef& out);
+};
+
+// A status effect a weapon template's hits may add.
+struct AddEffectDef {
+    AddEffectType effectType = AddEffectType::None;
+    std::string effect;  // status-effect template
+    float chanceValue = 0;
+    static void Read(eng::DataReader& r, AddEffectDef& out);
+};
+
+// The values every weapon template carries: kind ("type"), name, icon, effect template, word
+// condition, shots per attack and their interval, damage entries, status effects, and the ids of
+// the parameter asset (base damage and critical values: the one place they stand) and of the
+// evolution tree.
+struct WeaponDef {
+    WeaponType type = WeaponType::manaBullet;
+    std::string weaponName;
+    std::string weaponIcon;
+    std::string magicEffect;
+    ConditionType conditionType = ConditionType::none;
+    std::string conditionChars;
+    int32_t multiLaunchCount = 1;
+    float attackInterval = 0;
+    std::vector<DamageDef> damages;
+    std::vector<AddEffectDef> addEffects;
+    std::string param;
+    std::string evolutionTree;
+
+    static void Read(eng::DataReader& r, WeaponDef& out);
+    // Sets the values on a weapon; a parameter asset or tree that cannot be found is logged
+    // naming the template `where`.
+    void ApplyTo(WeaponBase& weapon, const std::string& where) const;
+};
+
+// The values of a status-effect template ("effectType" is its kind).
+struct StatusEffectDef {
+    AddEffectType effectType = AddEffectType::None;
+    ElementType elementType = ElementType::kinetic;
+    float damage = 0;
+    float attackParMinutes = 60.0f;
+    float lifeSpan = -1.0f;  // below 0: until removed
+    static void Read(eng::DataReader& r, StatusEffectDef& out);
+    void ApplyTo(AddEffectBase& effect) const;
+};
+
+// A circle outline: its colour, where it sorts, its width and how many segments draw it.
+struct OutlineLook {
+    eng::Color color = eng::Color::White();
+    std::string layer = "Default";
+    int32_t order = 0;
+    float width = 0.05f;
+    int32_t segments = 48;
+    static void Read(eng::DataReader& r, OutlineLook& out);
+};
 
 // ---- building parts -------------------------------------------------------------------------
 
@@ -118,8 +160,7 @@ eng::TweenHandle FadeOut(eng::SpriteRenderer* shape, float seconds);
 eng::CharacterRig* AddRig(eng::GameObject* at, eng::RigKind kind, const char* layer, int order = 0);
 
 // A circle outline drawn as a world-space line on `at` (radius set by whoever owns it).
-LineCircleDraw* AddCircleOutline(eng::GameObject* at, eng::Color color, const char* layer, int order, float width,
-                                 int segments);
+LineCircleDraw* AddCircleOutline(eng::GameObject* at, const OutlineLook& look);
 
 // Makes a particle system throw `count` particles once and stop after `duration` seconds.
 void BurstOnce(eng::ParticleSystem* ps, int count, float duration);

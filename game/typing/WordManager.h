@@ -38,6 +38,14 @@ public:
     // at most kMaxWordsPerLength of each length.
     static void ReadWordList(const std::string& text, WordData& out);
 
+    // What is wrong with a word list, one line each, naming `file` and the line: text that is
+    // UTF-16 or binary, words outside ASCII, and lengths without a word (whose draws would fail).
+    // Empty for a sound list.
+    static std::vector<std::string> CheckWordList(const std::string& text, const WordData& words,
+                                                  const std::string& file);
+    // Whether the text is UTF-16 (a byte-order mark, or the zero bytes of ASCII in 16-bit units).
+    static bool IsUtf16(const std::string& text);
+
     // The loaded lists.
     const WordData& GetWordData() const { return wordData; }
 
@@ -46,6 +54,8 @@ private:
     std::vector<std::string>& GetWordToLetterLevel(int32_t letterLevel);
 
     WordData wordData;
+    // Lengths whose empty list was already reported (at load or at a first draw).
+    bool reportedEmpty[6] = {};
 };
 
 }  // namespace game

@@ -47,13 +47,29 @@ TEST_F(ServiceSettingsTest, BadValuesAreNamedWithFileAndFieldAndKeepTheirDefault
         eng::logging::BeginCapture();
         WriteFile(dataDir / "bad.json", c.text);
         platform::ServiceSettings::LoadFile(dataDir / "bad.json");
-        EXPECT_TRUE(eng::logging::CapturedContains(std::string("bad.json: \"") + c.field + "\"", eng::LogLevel::Warning));
+        EXPECT_TRUE(eng::logging::CapturedContains(std::string("bad.json: field \"") + c.field + "\": expected",
+                                                   eng::LogLevel::Warning));
         const auto& s = platform::ServiceSettings::Get();
         EXPECT_EQ(s.update.result, defaults.update.result);
         EXPECT_DOUBLE_EQ(s.banner.loadSeconds, defaults.banner.loadSeconds);
         EXPECT_DOUBLE_EQ(s.interstitial.revenue, defaults.interstitial.revenue);
         EXPECT_EQ(s.bidding.fill, defaults.bidding.fill);
     }
+}
+
+// A number no double can hold is one broken value: named with its field, the rest of the file read.
+TEST_F(ServiceSettingsTest, AnOverflowingNumberFallsBackAlone) {
+    WriteFile(dataDir / "big.json", R"({"update": {"result": "available", "checkSeconds": 1e400},
+        "ads": {"banner": {"revenue": 0.5}}})");
+    ASSERT_TRUE(platform::ServiceSettings::LoadFile(dataDir / "big.json"));
+    const auto& s = platform::ServiceSettings::Get();
+    EXPECT_EQ(s.update.result, "available");
+    EXPECT_DOUBLE_EQ(s.update.checkSeconds, platform::ServiceSettings{}.update.checkSeconds);
+    EXPECT_DOUBLE_EQ(s.banner.revenue, 0.5);
+    EXPECT_TRUE(eng::logging::CapturedContains(
+        "big.json: field \"update.checkSeconds\": expected a number from 0 to 600, got 1e400; using 0.1",
+        eng::LogLevel::Warning));
+    EXPECT_FALSE(eng::logging::CapturedContains("number overflow", eng::LogLevel::Warning));
 }
 
 TEST_F(ServiceSettingsTest, MissingOrBrokenFileUsesTheDefaults) {

@@ -1,6 +1,10 @@
 #include "Ad/SDKSetting.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/Resources.h"
 #include "support/EngineFixture.h"
@@ -34,9 +38,58 @@ TEST_F(SDKSettingTest, BrokenFieldsAreNamedButTheirValuesNeverShown) {
     SDKSetting s = SDKSetting::FromJson(j, "mine.json");
     EXPECT_EQ(s.adUnitIdBanner(), "b");
     EXPECT_EQ(s.attributionSdkKey(), "");
-    EXPECT_TRUE(eng::logging::CapturedContains("mine.json: \"attributionSdkKey\" must be a text", eng::LogLevel::Warning));
-    EXPECT_TRUE(eng::logging::CapturedContains("mine.json: \"biddingAppId\" is missing", eng::LogLevel::Warning));
+    EXPECT_TRUE(eng::logging::CapturedContains(
+        "mine.json: field \"attributionSdkKey\": expected a string, got object (not shown); using \"\"", eng::LogLevel::Warning));
+    EXPECT_TRUE(eng::logging::CapturedContains(
+        "mine.json: field \"biddingAppId\": expected a string, got nothing (field missing)", eng::LogLevel::Warning));
     for (auto& l : eng::logging::Captured()) EXPECT_EQ(l.text.find("hidden-key-value"), std::string::npos);
+}
+
+// A broken file: one bad value leaves only its own field empty, and no message holds the key.
+class SDKSettingFileTest : public SDKSettingTest {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("ks_sdk_setting_" + std::to_string(getpid()));
+    void SetUp() override {
+        SDKSettingTest::SetUp();
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir);
+        SDKSettingTest::TearDown();
+    }
+    SDKSetting LoadText(const std::string& text) {
+        std::ofstream(dir / "SDKSetting.json") << text;
+        return SDKSetting::Load(dir / "SDKSetting.json");
+    }
+    void ExpectKeyNeverShown() {
+        for (auto& l : eng::logging::Captured()) EXPECT_EQ(l.text.find("s3cr3t-key"), std::string::npos) << l.text;
+    }
+};
+
+TEST_F(SDKSettingFileTest, OneBadNumberEmptiesOnlyItsField) {
+    SDKSetting s = LoadText(R"({"adUnitIdBanner": 1e400, "adUnitIdInterstitial": "i", "adUnitIdReward": "r",
+        "attributionSdkKey": "s3cr3t-key", "biddingAppId": "a", "biddingAdUnitIdBanner": "bb",
+        "biddingAdUnitIdInterstitial": "bi", "biddingAdUnitIdReward": "br"})");
+    EXPECT_EQ(s.adUnitIdBanner(), "");
+    EXPECT_EQ(s.adUnitIdInterstitial(), "i");
+    EXPECT_EQ(s.attributionSdkKey(), "s3cr3t-key");
+    EXPECT_EQ(s.biddingAdUnitIdReward(), "br");
+    EXPECT_TRUE(eng::logging::CapturedContains(
+        "SDKSetting.json: field \"adUnitIdBanner\": expected a string, got number (not shown); using \"\"",
+        eng::LogLevel::Warning));
+    ExpectKeyNeverShown();
+}
+
+TEST_F(SDKSettingFileTest, ABrokenKeyIsNamedButNeverShown) {
+    // A key written as a number, and a file cut short just after the key.
+    LoadText(R"({"attributionSdkKey": 123456789})");
+    EXPECT_TRUE(eng::logging::CapturedContains("field \"attributionSdkKey\": expected a string, got number (not shown)",
+                                               eng::LogLevel::Warning));
+    EXPECT_FALSE(eng::logging::CapturedContains("123456789", eng::LogLevel::Warning));
+    SDKSetting s = LoadText(R"({"adUnitIdBanner": "b", "attributionSdkKey": "s3cr3t-key" "biddingAppId": "a"})");
+    EXPECT_EQ(s.adUnitIdBanner(), "");
+    EXPECT_TRUE(eng::logging::CapturedContains("SDKSetting.json: not valid JSON at line 1", eng::LogLevel::Error));
+    ExpectKeyNeverShown();
 }
 
 }  // namespace

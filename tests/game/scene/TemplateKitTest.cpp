@@ -1,12 +1,19 @@
-// The readers and parts every object template builds from: fallbacks and their logs, the common
-// weapon values, and the one-shot burst that removes itself.
+// What every object template builds from: its file read into its definition (broken values
+// reported with file and field, defaults used), the common weapon values, and the one-shot burst
+// that removes itself.
 #include "scene/TemplateKit.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "Player/TimedEffect.h"
 #include "Player/Weapon/WeaponBase.h"
+#include "engine/core/DataReader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/EngineFixture.h"
@@ -19,61 +26,121 @@ using game::WeaponType;
 
 class TemplateKitTest : public test::EngineFixture {};
 
-TEST_F(TemplateKitTest, ValuesFallBackWhenAbsentAndLogOnlyWhenUnreadable) {
-    const json v = {{"speed", 4.5f}, {"name", 3}};
-    EXPECT_EQ(game::ValueOr<float>(v, "speed", 1.0f), 4.5f);
-    EXPECT_EQ(game::ValueOr<float>(v, "missing", 1.0f), 1.0f);
-    EXPECT_EQ(game::ValueOr<float>(json(), "speed", 2.0f), 2.0f);  // a template without values
-    EXPECT_FALSE(eng::logging::CapturedContains("template value", eng::LogLevel::Error));
+// A definition with a few typed, ranged fields, as the game's template definitions have.
+struct ThingDef {
+    float speed = 2.0f;
+    int32_t count = 3;
+    eng::Color tint = eng::Color::White();
+    std::string child = "Child";
+    static void Read(eng::DataReader& r, ThingDef& out) {
+        r.Optional("speed", out.speed);
+        r.Optional("count", out.count, eng::AtLeast(1));
+        r.Optional("tint", out.tint);
+        r.Optional("child", out.child);
+    }
+};
 
-    EXPECT_EQ(game::ValueOr<std::string>("Orb", v, "name", "plain"), "plain");
-    EXPECT_TRUE(eng::logging::CapturedContains("Orb: template value \"name\": unreadable", eng::LogLevel::Error));
+class TemplateFileTest : public test::EngineFixture {
+protected:
+    std::filesystem::path dir;
+    std::filesystem::path oldRoot;
+    ThingDef built;
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        oldRoot = eng::Resources::Root();
+        dir = std::filesystem::temp_directory_path() /
+              ("ks_templates_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "templates" / "test");
+        eng::Resources::SetRoot(dir);
+    }
+    void TearDown() override {
+        eng::Resources::SetRoot(oldRoot);
+        std::filesystem::remove_all(dir);
+        EngineFixture::TearDown();
+    }
+    void Write(const std::string& text) { std::ofstream(dir / "templates" / "test" / "TestThing.json") << text; }
+    // Registers the test template from its file and builds it once.
+    void RegisterAndBuild() {
+        game::RegisterTemplate<ThingDef>("test", "TestThing", [this](const eng::TemplateInfo& info, const ThingDef& def) {
+            built = def;
+            return eng::GameObject::Create(info.name);
+        });
+        ASSERT_NE(eng::Templates::Instantiate("TestThing"), nullptr);
+    }
+};
+
+TEST_F(TemplateFileTest, TheBuilderGetsTheFilesValues) {
+    Write(R"({"speed": 4.5, "count": 7, "tint": "#ff000080", "child": "Other", "extra": 1})");
+    RegisterAndBuild();
+    EXPECT_EQ(built.speed, 4.5f);
+    EXPECT_EQ(built.count, 7);
+    EXPECT_EQ(built.tint, eng::Color(1, 0, 0, 128 / 255.0f));
+    EXPECT_EQ(built.child, "Other");
+    EXPECT_EQ(eng::Templates::Info("TestThing")->values.at("count"), 7);  // readable without building
+    EXPECT_FALSE(eng::logging::CapturedContains("TestThing", eng::LogLevel::Warning));
 }
 
-TEST_F(TemplateKitTest, EnumsReadByNameOrNumberAndFallBackOnUnknownNames) {
-    const json v = {{"byName", "electric"}, {"byNumber", 3}, {"unknown", "plasma"}};
-    EXPECT_EQ(game::EnumOr(v, "byName", ElementType::kinetic), ElementType::electric);
-    EXPECT_EQ(game::EnumOr(v, "byNumber", ElementType::kinetic), static_cast<ElementType>(3));
-    EXPECT_EQ(game::EnumOr(v, "missing", ElementType::heat), ElementType::heat);
-    EXPECT_FALSE(eng::logging::CapturedContains("template value", eng::LogLevel::Error));
-    EXPECT_EQ(game::EnumOr(v, "unknown", ElementType::heat), ElementType::heat);
-    EXPECT_TRUE(eng::logging::CapturedContains("\"unknown\": not a known name, heat is used", eng::LogLevel::Error));
-}
-
-TEST_F(TemplateKitTest, PointsTakeTwoOrThreeNumbers) {
+TEST_F(TemplateFileTest, ABrokenValueIsReportedWithFileAndFieldAndItsDefaultUsed) {
     struct Case {
-        json value;
-        eng::Vec3 expected;
-        bool logged;
+        const char* file;
+        const char* warning;
     };
-    const eng::Vec3 fallback{1, 2, 3};
     const Case cases[] = {
-        {json::array({4, 5}), {4, 5, 3}, false},  // z stays the fallback's
-        {json::array({4, 5, 6}), {4, 5, 6}, false},
-        {json::array({4}), fallback, true},
-        {json::array({4, "x", 6}), fallback, true},
-        {json("4, 5"), fallback, true},
+        {R"({"speed": "fast", "count": 5})",
+         R"(templates/test/TestThing.json: field "speed": expected a number within the range of a float)"},
+        {R"({"speed": 1e300, "count": 5})", R"(templates/test/TestThing.json: field "speed")"},
+        {R"({"speed": 4, "count": 0})",
+         R"(templates/test/TestThing.json: field "count": expected an integer of at least 1, got 0; using 3)"},
+        {R"({"speed": 4, "count": 2.5})", R"(field "count": expected an integer of at least 1, got 2.5; using 3)"},
+        {R"({"speed": 4, "count": 4294967297})", R"(field "count": expected an integer of at least 1, got 4294967297)"},
+        {R"({"speed": 4, "tint": "sky", "count": 5})", R"(templates/test/TestThing.json: field "tint")"},
+        {R"({"speed": 4, "child": 3, "count": 5})",
+         R"(templates/test/TestThing.json: field "child": expected a string, got 3; using "Child")"},
     };
-    for (const Case& c : cases) {
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.file);
         eng::logging::BeginCapture();
-        EXPECT_EQ(game::VecOr(json{{"at", c.value}}, "at", fallback), c.expected) << c.value.dump();
-        EXPECT_EQ(eng::logging::CapturedContains("template value \"at\"", eng::LogLevel::Error), c.logged)
-            << c.value.dump();
+        Write(k.file);
+        RegisterAndBuild();
+        EXPECT_TRUE(eng::logging::CapturedContains(k.warning, eng::LogLevel::Warning));
+        // The broken field keeps its default; the good ones are read.
+        const bool speedBroken = std::string(k.file).find("\"speed\": 4") == std::string::npos;
+        EXPECT_EQ(built.speed, speedBroken ? 2.0f : 4.0f);
     }
 }
 
-TEST_F(TemplateKitTest, WeaponValuesKeepTheKindsOwnPaceAndElementWhenTheTemplateNamesNone) {
-    eng::TemplateInfo info{"TestWeapon",
-                           {{"weaponName", "Test"},
-                            {"conditionType", "include"},
-                            {"conditionChars", "ab"},
-                            {"damages", json::array({{{"value", 4.0f}}, {{"elementType", "heat"}, {"value", 2.0f}}})},
-                            {"addEffects", json::array({{{"effectType", "bleeding"}, {"chanceValue", 10.0f}}})}},
-                           {}};
+TEST_F(TemplateFileTest, AMissingOrUnreadableFileLeavesTheDefaults) {
+    for (const char* text : {"", "{\"speed\": ", "[1, 2]"}) {
+        SCOPED_TRACE(text);
+        eng::logging::BeginCapture();
+        std::filesystem::remove(dir / "templates" / "test" / "TestThing.json");
+        if (*text) Write(text);
+        RegisterAndBuild();
+        EXPECT_EQ(built.speed, 2.0f);
+        EXPECT_EQ(built.count, 3);
+        EXPECT_TRUE(eng::logging::CapturedContains("templates/test/TestThing.json", eng::LogLevel::Warning));
+        EXPECT_TRUE(eng::logging::CapturedContains("the template's defaults are used", eng::LogLevel::Warning));
+    }
+}
+
+TEST_F(TemplateKitTest, WeaponValuesGoOntoTheWeapon) {
+    const json values = {{"type", "fireball"},
+                         {"weaponName", "Test"},
+                         {"weaponIcon", "icon"},
+                         {"magicEffect", "Effect"},
+                         {"conditionType", "include"},
+                         {"conditionChars", "ab"},
+                         {"multiLaunchCount", 3},
+                         {"attackInterval", 0.7f},
+                         {"damages", json::array({{{"value", 4.0f}}, {{"elementType", "heat"}, {"value", 2.0f}}})},
+                         {"addEffects", json::array({{{"effectType", "bleeding"}, {"effect", "Bleed"}, {"chanceValue", 10.0f}}})}};
+    game::WeaponDef def;
+    eng::DataReader r(values, "test.json", eng::ReadMode::Lenient);
+    game::WeaponDef::Read(r, def);
     auto* weapon = eng::GameObject::Create("w")->AddComponent<game::WeaponBase>();
-    weapon->attackInterval = 0.7f;
-    weapon->multiLaunchCount = 3;
-    game::ReadWeaponValues(info, weapon, WeaponType::fireball, "Effect", ElementType::electric);
+    def.ApplyTo(*weapon, "TestWeapon");
     EXPECT_EQ(weapon->type, WeaponType::fireball);
     EXPECT_EQ(weapon->weaponName, "Test");
     EXPECT_EQ(weapon->magicEffect, "Effect");
@@ -82,18 +149,19 @@ TEST_F(TemplateKitTest, WeaponValuesKeepTheKindsOwnPaceAndElementWhenTheTemplate
     EXPECT_EQ(weapon->attackInterval, 0.7f);
     EXPECT_EQ(weapon->multiLaunchCount, 3);
     ASSERT_EQ(weapon->damages.size(), 2u);
-    EXPECT_EQ(weapon->damages[0].elementType, ElementType::electric);
+    EXPECT_EQ(weapon->damages[0].elementType, ElementType::kinetic);
     EXPECT_EQ(weapon->damages[1].elementType, ElementType::heat);
     ASSERT_EQ(weapon->addEffects.size(), 1u);
     EXPECT_EQ(weapon->addEffects[0].effectType, game::AddEffectType::bleeding);
     EXPECT_EQ(weapon->addEffects[0].chanceValue, 10.0f);
-    EXPECT_FALSE(eng::logging::CapturedContains("TestWeapon", eng::LogLevel::Error));
+    EXPECT_FALSE(eng::logging::CapturedContains("test.json", eng::LogLevel::Warning));
 }
 
 TEST_F(TemplateKitTest, AMissingWeaponParameterIsLoggedNamingTheTemplate) {
-    eng::TemplateInfo info{"TestWeapon", {{"param", "no_such_weapon"}}, {}};
+    game::WeaponDef def;
+    def.param = "no_such_weapon";
     auto* weapon = eng::GameObject::Create("w")->AddComponent<game::WeaponBase>();
-    game::ReadWeaponValues(info, weapon, WeaponType::fireball, "Effect");
+    def.ApplyTo(*weapon, "TestWeapon");
     EXPECT_EQ(weapon->weaponParam, nullptr);
     EXPECT_TRUE(
         eng::logging::CapturedContains("TestWeapon: no weapon values \"no_such_weapon\"", eng::LogLevel::Error));

@@ -187,7 +187,8 @@ TEST_F(DrawnWordTest, AFailedDrawLeavesTheTargetWithoutAWordAndPlayGoesOn) {
     EXPECT_FALSE(t.word->HasWord());
     EXPECT_EQ(setups, 0);
     EXPECT_FALSE(t.word->SetChara(u'o'));
-    EXPECT_TRUE(eng::logging::CapturedContains("no word of 6 letters", eng::LogLevel::Error));
+    // Said once, when the list was loaded.
+    EXPECT_TRUE(eng::logging::CapturedContains("text/english_wordlist.txt: no word of 4, 6, 7 letters", eng::LogLevel::Error));
 }
 
 TEST_F(DrawnWordTest, ReEntryShowsTheNextWordOneFrameAfterTheFadeOut) {

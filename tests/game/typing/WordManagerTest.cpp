@@ -115,14 +115,58 @@ TEST_F(WordManagerTest, MissingResourceIsLoggedAndDrawsFailWithoutStoppingPlay) 
     EXPECT_TRUE(eng::IsAlive(wm));
 }
 
-TEST_F(WordManagerTest, DrawFromAnEmptyListEndsWithNoWordAndAnError) {
+TEST_F(WordManagerTest, DrawFromAnEmptyListEndsWithNoWordAndTheLoadSaidWhy) {
+    eng::logging::BeginCapture();
     test::WordListDir dir(std::string("cat,dog,owl"));
     WordManager* wm = WordManager::Instance();
+    EXPECT_TRUE(eng::logging::CapturedContains("text/english_wordlist.txt: no word of 4, 5, 6, 7, 8 letters",
+                                               eng::LogLevel::Error));
     eng::logging::BeginCapture();
     EXPECT_EQ(wm->GetWord(6), "");
-    EXPECT_TRUE(eng::logging::CapturedContains("8 letters", eng::LogLevel::Error));
+    EXPECT_EQ(wm->GetWord(6), "");
+    EXPECT_TRUE(eng::logging::Captured().empty()) << eng::logging::Captured()[0].text;
     // The three-letter list still serves the levels that can reach it.
     EXPECT_EQ(wm->GetWord(0).size(), 3u);
+}
+
+// A broken list is reported once, at load, with the file and the cause; draws add nothing.
+TEST_F(WordManagerTest, ABrokenListIsNamedOnceAtLoad) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"empty", "", "text/english_wordlist.txt: holds no word of 3 to 8 letters; no words to hand out"},
+        {"binary", "cat,dog\nbi\x01rd,\x00\x00\x07\x03"s,
+         "text/english_wordlist.txt: line 2: binary data (byte 0x01)"},
+        {"broken UTF-8", "cat,\xC3(x,horse", "text/english_wordlist.txt: line 1: binary data (byte 0xc3)"},
+        {"UTF-16", "\xFF\xFE" "c\0a\0t\0,\0b\0i\0r\0d\0"s,
+         "text/english_wordlist.txt: the word list is UTF-16 text"},
+        {"UTF-16 without a mark", "c\0a\0t\0,\0b\0i\0r\0d\0"s,
+         "text/english_wordlist.txt: the word list is UTF-16 text"},
+        {"non-ASCII", "cat,caf\xC3\xA9,horse,turtle,giraffe,elephant",
+         "text/english_wordlist.txt: 1 word hold letters outside ASCII (the first: \"caf\xC3\xA9\")"},
+        {"one word", "horse", "text/english_wordlist.txt: no word of 3, 4, 6, 7, 8 letters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::logging::BeginCapture();
+        {
+            test::WordListDir dir(c.text);
+            WordManager* wm = WordManager::Instance();
+            EXPECT_TRUE(eng::logging::CapturedContains(c.message, eng::LogLevel::Error));
+            const size_t lines = eng::logging::Captured().size();
+            for (int level = 0; level <= 6; ++level) wm->GetWord(level);
+            EXPECT_EQ(eng::logging::Captured().size(), lines);
+            eng::Destroy(wm->gameObject());
+            Frames(1);
+        }
+    }
+    // What a binary line holds besides the broken word is still read.
+    WordManager::WordData d;
+    WordManager::ReadWordList("cat,dog\nbi\x01rd,frog"s, d);
+    EXPECT_EQ(d.letter4Word, (Words{"frog"}));
 }
 
 struct LevelRange {
