@@ -1,5 +1,6 @@
 #include "engine/core/DataReader.h"
 
+#include <charconv>
 #include <filesystem>
 
 #include "engine/audio/AudioClip.h"
@@ -29,7 +30,17 @@ std::vector<std::string_view> SplitEnumNames(std::string_view list) {
     while (!list.empty()) {
         const size_t comma = list.find(',');
         std::string_view item = list.substr(0, comma);
-        item = trim(item.substr(0, item.find('=')));
+        const size_t equals = item.find('=');
+        if (equals != std::string_view::npos) {
+            // A written value must be the one the position gives, or the names would shift.
+            const std::string_view value = trim(item.substr(equals + 1));
+            long long v = -1;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+            if (ec != std::errc() || end != value.data() + value.size() || v != static_cast<long long>(names.size()))
+                throw std::logic_error("an enumeration read by name numbers its values 0, 1, 2 ... in order: " +
+                                       std::string(trim(item)));
+        }
+        item = trim(item.substr(0, equals));
         if (!item.empty()) names.push_back(item);
         if (comma == std::string_view::npos) break;
         list.remove_prefix(comma + 1);

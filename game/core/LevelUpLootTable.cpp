@@ -44,7 +44,7 @@ void ReadCard(const eng::DataReader& r, const nlohmann::json& v, const std::stri
               std::shared_ptr<LevelUpItem>& out, std::vector<std::string>& leftOut) {
     try {
         r.ReadValue(v, path, out);
-        if (!out) throw eng::DataError(r.file(), path, "the id of a levelup_items card");
+        if (!out) throw eng::DataError(r.file(), path, "the id of a levelup_items card", eng::detail::Shown(v));
     } catch (const eng::DataError& e) {
         out.reset();
         leftOut.push_back(std::string(e.what()) + " (slot left out)");
@@ -52,10 +52,9 @@ void ReadCard(const eng::DataReader& r, const nlohmann::json& v, const std::stri
 }
 
 void ReadSlots(const eng::DataReader& r, const std::string& key, Cards& out, std::vector<std::string>& leftOut) {
-    if (!r.Has(key)) r.Fail(key, "a value (field missing)");
+    if (!r.Has(key) || !r.json().at(key).is_array()) r.Fail(key, "an array of levelup_items card ids", r.GotAt(key));
     const nlohmann::json& v = r.json().at(key);
     const std::string path = r.Join(key);
-    if (!v.is_array()) throw eng::DataError(r.file(), path, "an array");
     out.assign(v.size(), nullptr);
     for (size_t i = 0; i < v.size(); ++i) ReadCard(r, v[i], Slot(path, i), out[i], leftOut);
 }
@@ -135,7 +134,7 @@ void LevelUpLootTable::Read(eng::DataReader& r, LevelUpLootTable& out) {
     r.Field("lotteryProbability", out.lotteryProbability);
     ReadSlots(r, "newWeaponList", out.newWeaponList, out.leftOut);
     for (const RecordField& rec : kRecords) ReadRecord(r, rec.field, out.*(rec.member), out.leftOut);
-    if (!r.Has("dummy")) r.Fail("dummy", "a value (field missing)");
+    if (!r.Has("dummy")) r.Fail("dummy", "the id of a levelup_items card", r.GotAt("dummy"));
     ReadCard(r, r.json().at("dummy"), r.Join("dummy"), out.dummy, out.leftOut);
     out.name = DataCheck::AssetName(r.file());
     DataCheck c(r.file());

@@ -1,4 +1,4 @@
-#include "scene/FamiliarTemplates.h"
+#include "scene/PlayerTemplates.h"
 
 #include <algorithm>
 #include <string>

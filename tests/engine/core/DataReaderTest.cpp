@@ -159,6 +159,11 @@ TEST(DataReaderTest, GoodValuesOfEveryTypeAreRead) {
     EXPECT_EQ(deep.x, 9);
 }
 
+TEST(DataReaderTest, EnumerationNamesFollowTheirValues) {
+    EXPECT_EQ(eng::detail::SplitEnumNames("a = 0, b,\n c = 2,"), (std::vector<std::string_view>{"a", "b", "c"}));
+    EXPECT_THROW(eng::detail::SplitEnumNames("a, b = 5"), std::logic_error);
+}
+
 TEST(DataReaderTest, NestedFieldsNameTheirWholePath) {
     json j = json::parse(R"({"weapons": [{"x": 1}, {"x": 2}, {"x": 3, "weight": -1}]})");
     eng::DataReader r(j, "data/w.json");
