@@ -95,8 +95,12 @@ int main(int argc, char** argv) {
     if (!screenshot.empty() && frames == 0) frames = 30;
 
     // Every object goes before main returns, while the engine systems it leaves still stand.
+    // The debug console's panel draws into the window, so it goes before the window closes.
     struct Teardown {
-        ~Teardown() { eng::Engine::Shutdown(); }
+        ~Teardown() {
+            platform::DebugConsole::Destroy();
+            eng::Engine::Shutdown();
+        }
     } teardown;
     // Headless nothing is presented, so frames build no draw list.
     auto playHeadless = [] {
