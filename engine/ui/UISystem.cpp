@@ -117,6 +117,26 @@ bool CollectBatch(Canvas* c, std::vector<Item>& out) {
     float alpha = 1.0f;
     bool blocks = true;
     // A canvas sorting on its own still fades and blocks with the groups above it.
+    CanvasGroup* const* groups = nullptr;
+    const int* levels = nullptr;
+    int count = 0;
+    if (c->GroupsAbove(groups, levels, count)) {
+        // The same walk over what the canvas remembers of its parents.
+        for (int i = 0; i < count;) {
+            bool stop = false;
+            const int level = levels[i];
+            for (; i < count && levels[i] == level; ++i) {
+                CanvasGroup* g = groups[i];
+                if (g->IsDestroyed() || !g->enabled()) continue;
+                alpha *= g->alpha;
+                blocks = blocks && g->blocksRaycasts;
+                stop = stop || g->ignoreParentGroups;
+            }
+            if (stop) break;
+        }
+        Visit(c->transform(), c->transform()->localToWorldMatrix(), toScreen, alpha, blocks, true, out);
+        return true;
+    }
     for (Transform* p = c->transform()->parent(); p; p = p->parent()) {
         bool stop = false;
         for (const auto& comp : p->gameObject()->components()) {
