@@ -29,11 +29,11 @@ constexpr const char* kFamily = "player";
 
 // The mage: health, starting weapon and hit sound; the trigger sits around the body.
 struct PlayerDef {
-    int32_t maxHealth = 100;
-    std::string firstWeapon = kWeaponBulletTemplate;
+    int32_t maxHealth = 1;
+    std::string firstWeapon;
     std::shared_ptr<eng::AudioClip> damageSE;
-    eng::Vec2 triggerSize{0.9f, 2.3f};
-    float triggerCentre = 1.0f;
+    eng::Vec2 triggerSize{};
+    float triggerCentre = 0;
     static void Read(eng::DataReader& r, PlayerDef& out) {
         r.Optional("maxHealth", out.maxHealth, eng::AtLeast(1));
         r.Optional("firstWeapon", out.firstWeapon);
@@ -46,8 +46,8 @@ struct PlayerDef {
 // The mana bullet weapon: its burst pattern and the spread of a fan.
 struct WeaponBulletDef {
     WeaponDef weapon;
-    BulletType bulletType = BulletType::Normal;
-    float spread = 30.0f;
+    BulletType bulletType{};
+    float spread = 0;
     static void Read(eng::DataReader& r, WeaponBulletDef& out) {
         WeaponDef::Read(r, out.weapon);
         r.Optional("bulletType", out.bulletType);
@@ -57,9 +57,9 @@ struct WeaponBulletDef {
 
 // One mana bullet: its flight, trigger and the two discs it is drawn with.
 struct BulletDef {
-    float speed = 150.0f;
-    float lifetime = 3.0f;
-    float radius = 0.3f;
+    float speed = 0;
+    float lifetime = 0;
+    float radius = 0;
     ShapeLook glow;
     ShapeLook core;
     static void Read(eng::DataReader& r, BulletDef& out) {
