@@ -53,6 +53,7 @@ struct FairyDef {
     OutlineLook outline;
     ParticleLook rangeMotes;
     eng::Vec3 hover{};
+    std::string look;  // the fairy's rig look
     ParticleLook dust;
     ShapeLook wand;
     ShapeLook spark;
@@ -64,6 +65,7 @@ struct FairyDef {
         r.Optional("outline", out.outline);
         r.Optional("rangeMotes", out.rangeMotes);
         r.Optional("hover", out.hover);
+        r.Optional("look", out.look);
         r.Optional("dust", out.dust);
         r.Optional("wand", out.wand);
         r.Optional("spark", out.spark);
@@ -111,6 +113,7 @@ struct WolfDef {
     float range = 0;
     eng::Vec2 contactOffset{};
     AfterImageLook trail;
+    std::string look;  // the wolf's rig look
     static void Read(eng::DataReader& r, WolfDef& out) {
         r.Optional("attackParMinutes", out.attackParMinutes, eng::AtLeast(0.0f));
         r.Optional("hitSE", out.hitSE);
@@ -119,6 +122,7 @@ struct WolfDef {
         r.Optional("range", out.range, eng::AtLeast(0.0f));
         r.Optional("contactOffset", out.contactOffset);
         r.Optional("trail", out.trail);
+        r.Optional("look", out.look);
     }
 };
 
@@ -168,7 +172,7 @@ eng::GameObject* BuildFairy(const eng::TemplateInfo& info, const FairyDef& def) 
     // The fairy hovers over the player's shoulder, shedding a little dust; the pivot turns a wand
     // with a spark at its tip.
     def.dust.AddTo(Child("Dust", root, def.hover + eng::Vec3{0, 0.2f, 0}));
-    fairy->monster = AddRig(Child("Body", root, def.hover), "familiar_fairy", "Player", 2);
+    fairy->monster = AddRig(Child("Body", root, def.hover), def.look, "Player", 2);
     eng::GameObject* pivot = Child("Pivot", root, def.hover + eng::Vec3{0, 0.3f, 0});
     def.wand.AddTo(Child("Wand", pivot, {0, 0.28f, 0}));
     eng::GameObject* muzzle = Child("TriggerPoint", pivot, {0, 0.46f, 0});
@@ -214,7 +218,7 @@ eng::GameObject* BuildWolf(const eng::TemplateInfo& info, const WolfDef& def) {
     contact->radius = def.range;
     contact->offset = def.contactOffset;
     wolf->afterImageEffect = def.trail.AddTo(root);
-    wolf->monster = AddRig(Child("Monster", root), "familiar_wolf", "Effect", 2);
+    wolf->monster = AddRig(Child("Monster", root), def.look, "Effect", 2);
     return root;
 }
 

@@ -109,6 +109,7 @@ protected:
 
 TEST_F(ShippedTemplateFilesTest, EveryFamilyFolderIsRegisteredAndEveryFileReadsWithoutAWord) {
     for (const fs::directory_entry& family : fs::directory_iterator(dir / "templates")) {
+        if (!family.is_directory()) continue;
         const std::string name = family.path().filename().string();
         if (name == "enemies") continue;  // read by the enemy templates
         ASSERT_TRUE(Families().count(name)) << "no registration for templates/" << name;
