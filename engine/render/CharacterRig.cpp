@@ -229,6 +229,7 @@ void CharacterRig::Render(const RenderContext& ctx) {
             fresh = &scratch;
         }
         PaintLocal(*fresh, pose, flash);
+        if (fresh != &scratch) fresh->Pack();
         local = fresh;
     }
     ctx.SubmitLocal(*local, DrawMatrix(ctx), &tint);

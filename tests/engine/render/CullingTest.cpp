@@ -135,7 +135,7 @@ protected:
         ASSERT_EQ(fast.vertices.size(), slow.vertices.size()) << label;
         ASSERT_FALSE(fast.vertices.empty()) << label;
         for (size_t i = 0; i < fast.vertices.size(); ++i) {
-            const eng::DrawVertex &a = fast.vertices[i], &b = slow.vertices[i];
+            const eng::ScreenVertex &a = fast.vertices[i], &b = slow.vertices[i];
             ASSERT_EQ(a.pos, b.pos) << label << " vertex " << i;
             ASSERT_EQ(a.uv, b.uv) << label << " vertex " << i;
             ASSERT_EQ(a.color, b.color) << label << " vertex " << i;
