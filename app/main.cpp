@@ -16,7 +16,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/RenderShowcase.h"
 #include "OptionChecks.h"
 #include "StartupChecks.h"
 #include "bot/BotDriver.h"
@@ -26,6 +25,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "platform/DataFolder.h"
 #include "scene/GameScenes.h"
+#include "scene/ShowcaseScene.h"
 
 int main(int argc, char** argv) {
     // Before anything else: a quit signal during start-up ends the run after its first frame
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assets, "Folder holding the game's assets");
     app.add_option("--screenshot", screenshot,
                    "Render offscreen-capable frames and write the last one to this PNG (with --frames, default 30)");
-    app.add_flag("--showcase", showcase, "Show every character rig and renderer instead of the game");
+    app.add_flag("--showcase", showcase, "Show the whole cast, each creature named, and the world renderers instead of the game");
     double botCpm = 0;
     double botMiss = 0;
     int gameMinutes = 0;
@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     app.add_option("--report", report,
                    "With --bot-cpm: write a one-line JSON report at exit to this file ('-' for standard output): "
                    "outcome, frames, sim_seconds, wall_seconds, result, level, kills, weapons, spawned_by_kind, "
+                   "spawned_by_template, "
                    "peak_enemies, peak_effects, mean_frame_ms, first_frame_ms, worst_frame_ms (every frame after the first)")
         ->needs(cpmOpt);
     bool debugConsole = false;
@@ -94,8 +95,12 @@ int main(int argc, char** argv) {
     if (!screenshot.empty() && frames == 0) frames = 30;
 
     // Every object goes before main returns, while the engine systems it leaves still stand.
+    // The debug console's panel draws into the window, so it goes before the window closes.
     struct Teardown {
-        ~Teardown() { eng::Engine::Shutdown(); }
+        ~Teardown() {
+            platform::DebugConsole::Destroy();
+            eng::Engine::Shutdown();
+        }
     } teardown;
     // Headless nothing is presented, so frames build no draw list.
     auto playHeadless = [] {
@@ -124,13 +129,13 @@ int main(int argc, char** argv) {
     if (debugConsole) platform::DebugConsole::Get()->ShowPanel();
     game::DebugOptions::Install();
     game::RegisterGameScenes();
-    eng::RenderShowcase::Register();
+    game::ShowcaseScene::Register();
     if (!showcase && !eng::SceneManager::Exists(sceneName)) {
         std::fprintf(stderr, "--scene: no scene named \"%s\" (GameMain or TemplateSample)\n", sceneName.c_str());
         return 2;
     }
     if (window) eng::AudioSystem::UseMixer(true);
-    eng::SceneManager::LoadSceneImmediate(showcase ? eng::RenderShowcase::kSceneName : sceneName);
+    eng::SceneManager::LoadSceneImmediate(showcase ? game::ShowcaseScene::kSceneName : sceneName);
     if (!app::CheckSceneBuilt()) return 1;
     if (gameMinutes > 0 && game::GameManager::Existing()) game::GameManager::Instance()->gameTime = gameMinutes;
 

@@ -15,6 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/WorldText.h"
+#include "look/Looks.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ Field BuildField(int count, bool withRigs) {
         enemy->transform()->SetPosition({-4.5f + static_cast<float>(i % 10), -7.0f + static_cast<float>(i / 10) * 0.5f, 0});
         if (withRigs) {
             auto* rig = enemy->AddComponent<eng::CharacterRig>();
-            rig->SetKind(static_cast<eng::RigKind>(i % 11));
+            static const char* const kLooks[] = {"bat",    "scorpion",   "wolf",      "crab_red", "tortoise", "stump_dark",
+                                                 "spirit_blue", "spider_red", "slime_green", "ice_golem", "beholder"};
+            rig->SetDrawing(game::Looks::Get(kLooks[i % 11]));
             f.rigs.push_back(rig);
         }
         auto* word = eng::GameObject::Create("word");

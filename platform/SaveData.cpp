@@ -29,19 +29,13 @@ std::map<std::string, Held>& HeldFiles() {
     static std::map<std::string, Held> files;
     return files;
 }
-void Hold(const std::filesystem::path& p, std::string why) { HeldFiles()[p.string()] = Held{std::move(why)}; }
+// Keeps `p` from saves (a file held already keeps its one refusal message).
+void Hold(const std::filesystem::path& p, std::string why) { HeldFiles()[p.string()].why = std::move(why); }
 
 std::string ErrnoText(int e) { return std::error_code(e, std::generic_category()).message(); }
 
-// What stands at `p`, links not followed: nothing (empty optional), or "" for a plain file, or
-// what else it is ("a named pipe (FIFO)", "a symbolic link to ...", "not to be looked at (...)").
-std::optional<std::string> WhatIsAt(const std::filesystem::path& p) {
-    struct stat st {};
-    if (lstat(p.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-        return "not to be looked at (" + ErrnoText(errno) + ")";
-    }
-    if (S_ISREG(st.st_mode)) return std::string();
+// What a thing that is not a plain file is.
+std::string Kind(const struct stat& st, const std::filesystem::path& p) {
     if (S_ISLNK(st.st_mode)) {
         std::error_code ec;
         std::filesystem::path to = std::filesystem::read_symlink(p, ec);
@@ -51,7 +45,20 @@ std::optional<std::string> WhatIsAt(const std::filesystem::path& p) {
     if (S_ISFIFO(st.st_mode)) return std::string("a named pipe (FIFO)");
     if (S_ISSOCK(st.st_mode)) return std::string("a socket");
     if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return std::string("a device");
-    return std::string("not a plain file");
+    return "of an unknown kind";
+}
+
+// What stands at `p`, links not followed: nothing (empty optional), "" for a plain file, else why
+// it is no record to read or replace ("is a named pipe (FIFO), not a plain file", "cannot be
+// read (Permission denied)").
+std::optional<std::string> WhatIsAt(const std::filesystem::path& p) {
+    struct stat st {};
+    if (lstat(p.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        return "cannot be read (" + ErrnoText(errno) + ")";
+    }
+    if (S_ISREG(st.st_mode)) return std::string();
+    return "is " + Kind(st, p) + ", not a plain file";
 }
 
 // The whole of the plain file at `p`, opened without following a link or waiting on a pipe put
@@ -67,7 +74,7 @@ std::optional<std::string> ReadPlainFile(const std::filesystem::path& p, std::st
     if (fstat(fd, &st) != 0) {
         why = ErrnoText(errno);
     } else if (!S_ISREG(st.st_mode)) {
-        why = "not a plain file";
+        why = "no longer a plain file";
     } else {
         std::string data;
         char buf[8192];
@@ -162,7 +169,7 @@ bool SaveData::SaveJson(const std::string& key, const nlohmann::json& value) {
     auto& heldFiles = HeldFiles();
     if (auto it = heldFiles.find(target.string()); it != heldFiles.end()) return refuse(it->second);
     if (std::optional<std::string> what = WhatIsAt(target); what && !what->empty()) {
-        Hold(target, "is " + *what + ", not a plain file");
+        Hold(target, *what);
         return refuse(heldFiles[target.string()]);
     }
     // A temporary file of this process's own: another game's save never renames it away.
@@ -187,9 +194,8 @@ std::optional<nlohmann::json> SaveData::LoadJson(const std::string& key) {
     std::optional<std::string> what = WhatIsAt(p);
     if (!what) return std::nullopt;
     if (!what->empty()) {
-        Hold(p, "is " + *what + ", not a plain file");
-        eng::LogError("Save file {} is {}, not a plain file; playing without it, and it is never replaced", p.string(),
-                      *what);
+        Hold(p, *what);
+        eng::LogError("Save file {} {}; playing without it, and it is never replaced", p.string(), *what);
         return std::nullopt;
     }
     std::string why;

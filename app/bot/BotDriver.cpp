@@ -161,8 +161,10 @@ void BotDriver::Observe() {
             game::EnemyBase* enemy = e.Get();
             if (!enemy) continue;
             ++live;
-            if (seenEnemies_.insert(enemy->Token()).second)
+            if (seenEnemies_.insert(enemy->Token()).second) {
                 ++spawnedByKind_[game::EnumName(enemy->Type())];
+                ++spawnedByTemplate_[enemy->templateName];
+            }
         }
         peakEnemies_ = std::max(peakEnemies_, live);
     }
@@ -216,6 +218,7 @@ nlohmann::json BotDriver::Report(double wallSeconds) const {
     nlohmann::json kinds = nlohmann::json::object();
     for (auto& [k, n] : spawnedByKind_) kinds[k] = n;
     j["spawned_by_kind"] = kinds;
+    j["spawned_by_template"] = spawnedByTemplate_;
     j["peak_enemies"] = peakEnemies_;
     j["peak_effects"] = peakEffects_;
     j["keystrokes"] = keystrokes_;

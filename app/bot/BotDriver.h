@@ -65,6 +65,7 @@ private:
     int64_t keystrokes_ = 0;
     std::set<std::shared_ptr<eng::LiveToken>> seenEnemies_;
     std::map<std::string, int> spawnedByKind_;
+    std::map<std::string, int> spawnedByTemplate_;
     size_t peakEnemies_ = 0;
     size_t peakEffects_ = 0;
     double totalFrameSeconds_ = 0;

@@ -38,7 +38,7 @@ struct FieldOptions {
 };
 
 inline game::EnemyBase* AddFieldEnemy(int i, const FieldOptions& o) {
-    eng::GameObject* go = eng::Templates::Instantiate(i % 3 == 0 ? "EnemyCovert" : "EnemySoldier");
+    eng::GameObject* go = eng::Templates::Instantiate(i % 3 == 0 ? "EnemyCovertBrownStomp" : "EnemySoliderBat");
     if (!go) return nullptr;
     float a = static_cast<float>(i) * 2.399963f;  // golden-angle spiral keeps them spread out
     float r = 6.0f + static_cast<float>(i % 40) * 0.2f;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -392,39 +393,49 @@ void SdlBackend::ReleaseTexture(uint64_t id) {
     textures_.erase(it);
 }
 
+// The list's vertices are SDL's own, so the renderer reads them where they lie.
+static_assert(sizeof(ScreenVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(ScreenVertex, pos) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(ScreenVertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(ScreenVertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
 void SdlBackend::Execute(const DrawList& list) {
     if (!renderer_) return;
-    static std::vector<SDL_Vertex> batch;
-    batch.clear();
-    SDL_Texture* batchTex = nullptr;
-    const float h = static_cast<float>(drawH_);
-    auto flush = [&] {
-        if (!batch.empty() && SDL_RenderGeometry(renderer_, batchTex, batch.data(), static_cast<int>(batch.size()), nullptr, 0) != 0) {
+    auto geometry = [&](SDL_Texture* tex, const ScreenVertex* v, uint32_t n, const int32_t* idx, uint32_t ni) {
+        if (SDL_RenderGeometry(renderer_, tex, reinterpret_cast<const SDL_Vertex*>(v), static_cast<int>(n), idx,
+                               static_cast<int>(ni)) != 0) {
             static bool warned = false;
             if (!warned) LogWarning("SDL_RenderGeometry failed: {}", SDL_GetError());
             warned = true;
         }
-        batch.clear();
     };
     // SDL's software renderer draws two triangles in a row that share an edge and look like an
-    // upright rectangle as a plain rectangle (even a diamond's halves): nudging every third corner
-    // by a fraction of a pixel keeps it on the true triangle path, invisibly.
-    const float nudge = software_ ? 1.0f / 1024.0f : 0.0f;
-    int corner = 0;
-    auto put = [&](const DrawVertex& v) {
-        SDL_Vertex s;
-        s.position = {v.pos.x + (corner == 2 ? nudge : 0.0f), h - v.pos.y};
-        corner = (corner + 1) % 3;
-        s.color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
-        // SDL refuses a whole call when one coordinate strays outside 0..1, even by a rounding error.
-        s.tex_coord = {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)};
-        batch.push_back(s);
+    // upright rectangle as a plain rectangle (even a diamond's halves): there, each command goes
+    // through a copy as a triangle list with every third corner nudged by a fraction of a pixel,
+    // which keeps it on the true triangle path, invisibly. The accelerated renderers take the
+    // list as it is.
+    static std::vector<SDL_Vertex> nudged;
+    auto softwareGeometry = [&](SDL_Texture* tex, const DrawCommand& c) {
+        const ScreenVertex* v = &list.vertices[c.firstVertex];
+        const int32_t* idx = c.indexCount ? &list.indices[c.firstIndex] : nullptr;
+        const uint32_t n = c.indexCount ? c.indexCount : c.vertexCount;
+        nudged.resize(n);
+        for (uint32_t i = 0; i < n; ++i) {
+            const ScreenVertex& s = v[idx ? idx[i] : static_cast<int32_t>(i)];
+            nudged[i] = {{s.pos.x + (i % 3 == 2 ? 1.0f / 1024.0f : 0.0f), s.pos.y}, {s.color.r, s.color.g, s.color.b, s.color.a},
+                         {s.uv.x, s.uv.y}};
+        }
+        if (SDL_RenderGeometry(renderer_, tex, nudged.data(), static_cast<int>(n), nullptr, 0) != 0) {
+            static bool warned = false;
+            if (!warned) LogWarning("SDL_RenderGeometry failed: {}", SDL_GetError());
+            warned = true;
+        }
     };
+    const float h = static_cast<float>(drawH_);
     std::vector<SDL_Rect> clips;
     for (const DrawCommand& c : list.commands) {
         switch (c.kind) {
             case DrawKind::ClipPush: {
-                flush();
                 SDL_Rect r{static_cast<int>(c.clip.x), static_cast<int>(h - (c.clip.y + c.clip.height)),
                            static_cast<int>(c.clip.width + 0.5f), static_cast<int>(c.clip.height + 0.5f)};
                 if (!clips.empty()) {
@@ -437,31 +448,24 @@ void SdlBackend::Execute(const DrawList& list) {
                 break;
             }
             case DrawKind::ClipPop:
-                flush();
                 if (!clips.empty()) clips.pop_back();
                 SDL_RenderSetClipRect(renderer_, clips.empty() ? nullptr : &clips.back());
                 break;
-            case DrawKind::Quad:
-            case DrawKind::Triangles:
-            case DrawKind::Text: {
-                if (c.firstVertex + c.vertexCount > list.vertices.size()) break;
+            case DrawKind::Triangles: {
+                if (c.vertexCount == 0 || c.firstVertex + c.vertexCount > list.vertices.size()) break;
+                if (c.indexCount && c.firstIndex + c.indexCount > list.indices.size()) break;
                 SDL_Texture* tex = TextureFor(c.texture);
                 if (c.texture && !tex) break;
-                if (tex != batchTex) {
-                    flush();
-                    batchTex = tex;
-                }
-                const DrawVertex* v = &list.vertices[c.firstVertex];
-                if (c.kind == DrawKind::Quad && c.vertexCount == 4) {
-                    for (int i : {0, 1, 2, 0, 2, 3}) put(v[i]);
+                if (software_) {
+                    softwareGeometry(tex, c);
                 } else {
-                    for (uint32_t i = 0; i + 2 < c.vertexCount; i += 3) put(v[i]), put(v[i + 1]), put(v[i + 2]);
+                    geometry(tex, &list.vertices[c.firstVertex], c.vertexCount,
+                             c.indexCount ? &list.indices[c.firstIndex] : nullptr, c.indexCount);
                 }
                 break;
             }
         }
     }
-    flush();
     if (!clips.empty()) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

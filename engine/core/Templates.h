@@ -1,8 +1,8 @@
 // Object templates: code builders registered by name that make a wired object tree.
 //
-//   Templates::Register("EnemySoldier", [](const TemplateInfo& info) { ...build...; return root; },
+//   Templates::Register("Crate", [](const TemplateInfo& info) { ...build...; return root; },
 //                       info);   // info: values readable without building (kind, name, data ids)
-//   GameObject* e = Templates::Instantiate("EnemySoldier");   // Awake has run; Start runs next frame
+//   GameObject* e = Templates::Instantiate("Crate");   // Awake has run; Start runs next frame
 #pragma once
 
 #include <any>

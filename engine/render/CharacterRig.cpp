@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/render/EffectRandom.h"
 #include "engine/render/MeshMemo.h"
-#include "engine/render/RigArt.h"
 #include "engine/render/RigPainter.h"
 
 namespace eng {
@@ -137,6 +136,7 @@ void CharacterRig::Update() {
 }
 
 bool CharacterRig::CurrentPose(RigPose& pose, Color& tint, float& flash) const {
+    if (!drawing_) return false;
     Animator* a = animator_.Get();
     State st = state();
     float nt = a ? a->normalizedTime() : 0.0f;
@@ -157,7 +157,7 @@ bool CharacterRig::CurrentPose(RigPose& pose, Color& tint, float& flash) const {
     pose.eyesClosed = eyesClosed();
     // Ambient motion follows the game clock, so every rig of a kind hovers and glows in step and
     // a crowd of them shares its paintings too.
-    pose.time = RigArt::MovesWithTime(look)
+    pose.time = drawing_->MovesWithTime()
                     ? static_cast<float>(std::round(Time::timeAsDouble() / kAmbientStep) * kAmbientStep)
                     : 0.0f;
 
@@ -178,12 +178,14 @@ void CharacterRig::PaintLocal(WorldMesh& out, const RigPose& pose, float flash) 
     out.Use(nullptr);
     uint32_t first = static_cast<uint32_t>(out.vertices.size());
     std::vector<DrawVertex>& verts = out.vertices;
-    float pixel = look.height / RigArt::kPixelsTall;
-    RigPainter painter(verts, pixel, look.outlineColor);
+    const RigDrawing& d = *drawing_;
+    float pixel = d.height() / RigDrawing::kPixelsTall;
+    RigPainter painter(verts, pixel, d.outline());
     if (flash > 0) painter.SetFlash(Color::White(), flash);
-    RigArt::Paint(look, pose, painter);
-    if (look.bulk != 1.0f)
-        for (size_t i = first; i < verts.size(); ++i) verts[i].pos.x *= look.bulk;
+    d.Paint(pose, painter);
+    float bulk = d.bulk();
+    if (bulk != 1.0f)
+        for (size_t i = first; i < verts.size(); ++i) verts[i].pos.x *= bulk;
     out.Close();
 }
 
@@ -209,18 +211,12 @@ void CharacterRig::Render(const RenderContext& ctx) {
     // Looks that move with the clock make a new painting every ambient step: they keep their own
     // memo, so their turnover never pushes out the shared poses of the others.
     static MeshMemo timedPoses(16);
-    MeshMemo& poses = RigArt::MovesWithTime(look) ? timedPoses : stillPoses;
-    // Every field of the look and the pose goes into the key: a field added to either must be
-    // added here too (the sizes below are there to make that hard to miss).
-    static_assert(sizeof(RigLook) == 116 && sizeof(RigPose) == 24, "new look or pose field: add it to the key");
+    MeshMemo& poses = drawing_->MovesWithTime() ? timedPoses : stillPoses;
+    // The drawing (by its id, never reused) and every field of the pose go into the key: a field
+    // added to the pose must be added here too (the size below is there to make that hard to miss).
+    static_assert(sizeof(RigPose) == 24, "new pose field: add it to the key");
     MeshMemo::Key key;
-    const RigLook& l = look;
-    key.Add(static_cast<uint32_t>(l.kind) | static_cast<uint32_t>(l.body) << 8 | static_cast<uint32_t>(l.head) << 16 |
-            static_cast<uint32_t>(l.eyes) << 24);
-    key.Add(static_cast<uint32_t>(l.hat) | static_cast<uint32_t>(l.weapon) << 8 | static_cast<uint32_t>(l.armour) << 16 |
-            static_cast<uint32_t>(l.cape) << 24);
-    key.Add(l.bodyColor), key.Add(l.accentColor), key.Add(l.skinColor), key.Add(l.eyeColor);
-    key.Add(l.weaponColor), key.Add(l.outlineColor), key.Add(l.height), key.Add(l.bulk);
+    key.Add(drawing_->id());
     key.Add(static_cast<uint32_t>(pose.motion) | static_cast<uint32_t>(pose.running) << 8 |
             static_cast<uint32_t>(pose.eyesClosed) << 16);
     key.Add(pose.cycle), key.Add(pose.attack), key.Add(pose.fall), key.Add(pose.time), key.Add(flash);
@@ -233,14 +229,16 @@ void CharacterRig::Render(const RenderContext& ctx) {
             fresh = &scratch;
         }
         PaintLocal(*fresh, pose, flash);
+        if (fresh != &scratch) fresh->Pack();
         local = fresh;
     }
     ctx.SubmitLocal(*local, DrawMatrix(ctx), &tint);
 }
 
 bool CharacterRig::GetWorldBounds(Rect& out, Mat4& m) const {
-    float reach = kReachPixels * look.height / RigArt::kPixelsTall;
-    float rx = reach * std::max(1.0f, std::fabs(look.bulk)), ry = reach;
+    if (!drawing_) return false;
+    float reach = kReachPixels * drawing_->height() / RigDrawing::kPixelsTall;
+    float rx = reach * std::max(1.0f, std::fabs(drawing_->bulk())), ry = reach;
     if (!std::isfinite(rx) || !std::isfinite(ry)) return false;
     m = transform()->localToWorldMatrix();
     float x0 = 0, x1 = 0, y0 = 0, y1 = 0;

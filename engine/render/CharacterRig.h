@@ -1,18 +1,19 @@
 // A pixel-art character or monster drawn from shapes: idle bobbing, running legs, an attack lunge,
 // falling over when dead, eyes that blink now and then, and a hit flash. Faces right; a negative
-// x scale on the object (or a parent) mirrors it to face left.
+// x scale on the object (or a parent) mirrors it to face left. What it looks like is its drawing
+// (RigDrawing), which the game supplies; a rig without one draws nothing.
 //
 // The rig owns an Animator on its object with the states "Idle", "Run", "Attack" and "Dead" and
 // the trigger "Attack" (from any living state; the attack returns to the state it interrupted).
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/RigArt.h"
-#include "engine/render/RigLook.h"
+#include "engine/render/RigDrawing.h"
 
 namespace eng {
 
@@ -32,12 +33,14 @@ public:
     static constexpr int kOneShotSteps = 12;   // through an attack or falling over
     static constexpr float kAmbientStep = 1.0f / 30.0f;  // seconds, for ambient motion
 
-    RigLook look;
     // Multiplies every colour (fades, flashes set by the game).
     Color color = Color::White();
 
-    // Changes what the rig looks like.
-    void SetKind(RigKind kind) { look = RigLook::For(kind); }
+    // Changes what the rig looks like (null: nothing is drawn).
+    void SetDrawing(std::shared_ptr<const RigDrawing> d) { drawing_ = std::move(d); }
+    const std::shared_ptr<const RigDrawing>& drawing() const { return drawing_; }
+    // World units of the drawing's height (1 without a drawing).
+    float height() const { return drawing_ ? drawing_->height() : 1.0f; }
     // Switches the animation state (Attack plays once and returns to the state before it). Works
     // before the rig's Awake too (template builders set the starting state).
     void SetState(State s);
@@ -58,7 +61,7 @@ public:
     // Faces right (direction >= 0) or left by the sign of the object's x scale.
     void Face(int direction);
 
-    // Rig pixels from the feet that every pose of every kind stays within (falling over, raised
+    // Rig pixels from the feet that every pose of every drawing stays within (falling over, raised
     // weapons and hats included); the camera skips rigs whose circle of this radius is off-screen.
     static constexpr float kReachPixels = 40.0f;
 
@@ -75,6 +78,7 @@ private:
     bool CurrentPose(RigPose& pose, Color& tint, float& flash) const;
     // Paints the character in its local units (feet at the origin).
     void PaintLocal(WorldMesh& out, const RigPose& pose, float flash) const;
+    std::shared_ptr<const RigDrawing> drawing_;
     Ref<Animator> animator_;
     // Set before the rig woke up (inside a template build): applied in Awake.
     int pendingState_ = -1;

@@ -8,39 +8,74 @@ void DrawList::AddRect(Rect r, Color c, const Texture* tex, Rect uv) {
 }
 
 void DrawList::AddQuad(const Vec2 corners[4], Color c, const Texture* tex, Rect uv) {
-    DrawCommand cmd;
-    cmd.kind = DrawKind::Quad;
-    cmd.texture = tex;
-    cmd.firstVertex = static_cast<uint32_t>(vertices.size());
-    cmd.vertexCount = 4;
+    int32_t* idx = nullptr;
+    int32_t base = 0;
+    ScreenVertex* v = AppendIndexed(4, 6, tex, &idx, &base);
     // uv.y is the top edge of the source in texture space (v grows downwards), so the bottom
     // corners take uv.y + uv.height.
-    Vec2 uvs[4] = {{uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}, {uv.x, uv.y}};
-    for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], uvs[i], c});
-    commands.push_back(cmd);
+    const Vec2 uvs[4] = {{uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}, {uv.x, uv.y}};
+    const Rgba8 col = Rgba8::From(c);
+    for (int i = 0; i < 4; ++i) v[i] = {Place(corners[i]), col, ClampUv(uvs[i])};
+    // Two triangles: bl, br, tr and bl, tr, tl.
+    const int32_t quad[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i) idx[i] = base + quad[i];
 }
 
 void DrawList::AddTriangles(const DrawVertex* verts, uint32_t count, const Texture* tex) {
-    if (count == 0) return;
-    DrawCommand cmd;
-    cmd.kind = DrawKind::Triangles;
-    cmd.texture = tex;
-    cmd.firstVertex = static_cast<uint32_t>(vertices.size());
-    cmd.vertexCount = count;
-    vertices.insert(vertices.end(), verts, verts + count);
-    commands.push_back(cmd);
+    ScreenVertex* d = AppendTriangles(count, tex);
+    for (uint32_t i = 0; i < count; ++i) d[i] = {Place(verts[i].pos), Rgba8::From(verts[i].color), ClampUv(verts[i].uv)};
 }
 
-DrawVertex* DrawList::AppendTriangles(uint32_t count, const Texture* tex) {
+ScreenVertex* DrawList::AppendTriangles(uint32_t count, const Texture* tex) {
     if (count == 0) return nullptr;
+    const auto first = static_cast<uint32_t>(vertices.size());
+    vertices.resize(vertices.size() + count);
+    if (!commands.empty()) {
+        DrawCommand& last = commands.back();
+        if (last.kind == DrawKind::Triangles && last.texture == tex && last.indexCount == 0 &&
+            last.firstVertex + last.vertexCount == first) {
+            last.vertexCount += count;
+            return vertices.data() + first;
+        }
+    }
     DrawCommand cmd;
     cmd.kind = DrawKind::Triangles;
     cmd.texture = tex;
-    cmd.firstVertex = static_cast<uint32_t>(vertices.size());
+    cmd.firstVertex = first;
     cmd.vertexCount = count;
-    vertices.resize(vertices.size() + count);
     commands.push_back(cmd);
-    return vertices.data() + cmd.firstVertex;
+    return vertices.data() + first;
+}
+
+ScreenVertex* DrawList::AppendIndexed(uint32_t vertexCount, uint32_t indexCount, const Texture* tex, int32_t** indicesOut,
+                                      int32_t* indexBase) {
+    *indicesOut = nullptr;
+    *indexBase = 0;
+    if (vertexCount == 0 || indexCount == 0) return nullptr;
+    const auto first = static_cast<uint32_t>(vertices.size());
+    const auto firstIndex = static_cast<uint32_t>(indices.size());
+    vertices.resize(vertices.size() + vertexCount);
+    indices.resize(indices.size() + indexCount);
+    *indicesOut = indices.data() + firstIndex;
+    if (!commands.empty()) {
+        DrawCommand& last = commands.back();
+        if (last.kind == DrawKind::Triangles && last.texture == tex && last.indexCount > 0 &&
+            last.firstVertex + last.vertexCount == first && last.firstIndex + last.indexCount == firstIndex) {
+            *indexBase = static_cast<int32_t>(first - last.firstVertex);
+            last.vertexCount += vertexCount;
+            last.indexCount += indexCount;
+            return vertices.data() + first;
+        }
+    }
+    DrawCommand cmd;
+    cmd.kind = DrawKind::Triangles;
+    cmd.texture = tex;
+    cmd.firstVertex = first;
+    cmd.vertexCount = vertexCount;
+    cmd.firstIndex = firstIndex;
+    cmd.indexCount = indexCount;
+    commands.push_back(cmd);
+    return vertices.data() + first;
 }
 
 void DrawList::PushClip(Rect r) {

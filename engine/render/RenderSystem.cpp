@@ -260,6 +260,7 @@ void RenderSystem::BuildFrame() {
     s.lastOrder.clear();
 
     Rect screen{0, 0, static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())};
+    dl.SetHeight(screen.height);
     Camera* mainCam = Camera::main();
     s.clear = Color::Black();
     if (mainCam && mainCam->clearFlags == Camera::ClearFlags::SolidColor && mainCam->pixelRect() == screen)

@@ -8,34 +8,18 @@ namespace eng {
 
 void RenderContext::Submit(const WorldMesh& mesh) const {
     if (!out) return;
-    auto& dst = out->vertices;
+    // The camera's projection is a scale and an offset (orthographic, unrotated); the list's
+    // rows run downwards from the top of the screen.
+    const float ox = viewport.x + viewport.width * 0.5f - cameraPos.x * pixelsPerUnit;
+    const float oy = out->height() - (viewport.y + viewport.height * 0.5f - cameraPos.y * pixelsPerUnit);
+    const float ppu = pixelsPerUnit;
     for (const WorldMesh::Batch& b : mesh.batches) {
         if (b.count < 3) continue;
-        DrawCommand cmd;
-        cmd.kind = DrawKind::Triangles;
-        cmd.texture = b.texture;
-        cmd.firstVertex = static_cast<uint32_t>(dst.size());
-        cmd.vertexCount = b.count - b.count % 3;
-        dst.resize(dst.size() + cmd.vertexCount);
-        DrawVertex* d = dst.data() + cmd.firstVertex;
+        const uint32_t n = b.count - b.count % 3;
+        ScreenVertex* d = out->AppendTriangles(n, b.texture);
         const DrawVertex* src = mesh.vertices.data() + b.first;
-        // The camera's projection is a scale and an offset (orthographic, unrotated).
-        const float ox = viewport.x + viewport.width * 0.5f - cameraPos.x * pixelsPerUnit;
-        const float oy = viewport.y + viewport.height * 0.5f - cameraPos.y * pixelsPerUnit;
-        for (uint32_t i = 0; i < cmd.vertexCount; ++i) {
-            d[i] = src[i];
-            d[i].pos = {src[i].pos.x * pixelsPerUnit + ox, src[i].pos.y * pixelsPerUnit + oy};
-        }
-        // Same texture as the command before: extend it instead of adding a draw call.
-        if (!out->commands.empty()) {
-            DrawCommand& last = out->commands.back();
-            if (last.kind == DrawKind::Triangles && last.texture == cmd.texture &&
-                last.firstVertex + last.vertexCount == cmd.firstVertex) {
-                last.vertexCount += cmd.vertexCount;
-                continue;
-            }
-        }
-        out->commands.push_back(cmd);
+        for (uint32_t i = 0; i < n; ++i)
+            d[i] = {{src[i].pos.x * ppu + ox, oy - src[i].pos.y * ppu}, Rgba8::From(src[i].color), ClampUv(src[i].uv)};
     }
 }
 
@@ -50,50 +34,49 @@ bool RenderContext::Shows(const Rect& b) const {
 
 namespace {
 // Local to world, then world to screen, in one pass over the vertices: the same steps as
-// building the world mesh and submitting it, minus the z terms (local meshes are flat).
+// building the world mesh and submitting it, minus the z terms (local meshes are flat). Each
+// vertex is written once, in the list's own layout.
 template <bool kTint>
-void Place(DrawVertex* d, const DrawVertex* src, uint32_t n, const Mat4& m, Color tint, float ppu, float ox,
+void Place(ScreenVertex* d, const DrawVertex* src, uint32_t n, const Mat4& m, Color tint, float ppu, float ox,
            float oy) {
     const float m0 = m.m[0], m1 = m.m[1], m4 = m.m[4], m5 = m.m[5], m12 = m.m[12], m13 = m.m[13];
     for (uint32_t i = 0; i < n; ++i) {
         const DrawVertex& v = src[i];
         float wx = m0 * v.pos.x + m4 * v.pos.y + m12;
         float wy = m1 * v.pos.x + m5 * v.pos.y + m13;
-        Color c = v.color;
-        if constexpr (kTint) c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
-        d[i] = {{wx * ppu + ox, wy * ppu + oy}, v.uv, c};
+        Color col = v.color;
+        if constexpr (kTint) col = {col.r * tint.r, col.g * tint.g, col.b * tint.b, col.a * tint.a};
+        d[i] = {{wx * ppu + ox, oy - wy * ppu}, Rgba8::From(col), ClampUv(v.uv)};
+    }
+}
+// The same placing for a packed mesh: colours and texture coordinates are copied as they are.
+void PlacePacked(ScreenVertex* d, const ScreenVertex* src, uint32_t n, const Mat4& m, float ppu, float ox, float oy) {
+    const float m0 = m.m[0], m1 = m.m[1], m4 = m.m[4], m5 = m.m[5], m12 = m.m[12], m13 = m.m[13];
+    for (uint32_t i = 0; i < n; ++i) {
+        const ScreenVertex& v = src[i];
+        float wx = m0 * v.pos.x + m4 * v.pos.y + m12;
+        float wy = m1 * v.pos.x + m5 * v.pos.y + m13;
+        d[i] = {{wx * ppu + ox, oy - wy * ppu}, v.color, v.uv};
     }
 }
 }  // namespace
 
 void RenderContext::SubmitLocal(const WorldMesh& mesh, const Mat4& m, const Color* tint) const {
     if (!out) return;
-    auto& dst = out->vertices;
     // The camera's projection is a scale and an offset (orthographic, unrotated).
     const float ox = viewport.x + viewport.width * 0.5f - cameraPos.x * pixelsPerUnit;
-    const float oy = viewport.y + viewport.height * 0.5f - cameraPos.y * pixelsPerUnit;
+    const float oy = out->height() - (viewport.y + viewport.height * 0.5f - cameraPos.y * pixelsPerUnit);
+    // A packed mesh only has its positions placed; a tint other than white needs the colours.
+    const bool packed = mesh.isPacked() && (!tint || *tint == Color::White());
     for (const WorldMesh::Batch& b : mesh.batches) {
         if (b.count < 3) continue;
-        DrawCommand cmd;
-        cmd.kind = DrawKind::Triangles;
-        cmd.texture = b.texture;
-        cmd.firstVertex = static_cast<uint32_t>(dst.size());
-        cmd.vertexCount = b.count - b.count % 3;
+        const uint32_t n = b.count - b.count % 3;
         // Grown unset (the list's allocator fills nothing) and written in place.
-        dst.resize(dst.size() + cmd.vertexCount);
-        DrawVertex* d = dst.data() + cmd.firstVertex;
+        ScreenVertex* d = out->AppendTriangles(n, b.texture);
         const DrawVertex* src = mesh.vertices.data() + b.first;
-        if (tint) Place<true>(d, src, cmd.vertexCount, m, *tint, pixelsPerUnit, ox, oy);
-        else Place<false>(d, src, cmd.vertexCount, m, Color{}, pixelsPerUnit, ox, oy);
-        if (!out->commands.empty()) {
-            DrawCommand& last = out->commands.back();
-            if (last.kind == DrawKind::Triangles && last.texture == cmd.texture &&
-                last.firstVertex + last.vertexCount == cmd.firstVertex) {
-                last.vertexCount += cmd.vertexCount;
-                continue;
-            }
-        }
-        out->commands.push_back(cmd);
+        if (packed) PlacePacked(d, mesh.packed.data() + b.first, n, m, pixelsPerUnit, ox, oy);
+        else if (tint) Place<true>(d, src, n, m, *tint, pixelsPerUnit, ox, oy);
+        else Place<false>(d, src, n, m, Color{}, pixelsPerUnit, ox, oy);
     }
 }
 

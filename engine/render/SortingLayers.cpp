@@ -12,8 +12,9 @@ struct LayerTable {
     std::vector<int> valueOfId;      // id -> position in `order`
 };
 
+// The engine knows only its fallback layer; the game names its own.
 const std::vector<std::string>& Defaults() {
-    static const std::vector<std::string> d{"Background", "Default", "Enemy", "Effect", "Player", "UI"};
+    static const std::vector<std::string> d{"Default"};
     return d;
 }
 

@@ -1,4 +1,5 @@
-// Named sorting layers: world renderers draw layer by layer, lower layers first.
+// Named sorting layers: world renderers draw layer by layer, lower layers first. The engine has
+// only "Default"; the game sets its own list (Set) before it builds anything that names a layer.
 #pragma once
 
 #include <string>
@@ -21,7 +22,7 @@ public:
     static int GetLayerValueFromID(int id);
     static int GetLayerValueFromName(const std::string& name);
     static bool IsValid(const std::string& name);
-    // Back to the built-in list: Background, Default, Enemy, Effect, Player, UI.
+    // Back to the built-in list: "Default" alone.
     static void ResetToDefaults();
 };
 

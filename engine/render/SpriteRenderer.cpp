@@ -74,6 +74,8 @@ void SpriteRenderer::Render(const RenderContext& ctx) {
         if (!local)
             if (WorldMesh* fresh = shapes.Add(key)) {
                 BuildLocal(*fresh);
+                fresh->Close();
+                fresh->Pack();
                 local = fresh;
             }
     }

@@ -2,7 +2,14 @@
 
 namespace eng {
 
+void WorldMesh::Pack() {
+    packed.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i)
+        packed[i] = {vertices[i].pos, Rgba8::From(vertices[i].color), ClampUv(vertices[i].uv)};
+}
+
 void WorldMesh::Use(const Texture* tex) {
+    packed.clear();
     if (isOpen_ && open_ == tex) return;
     Close();
     open_ = tex;
@@ -30,6 +37,7 @@ void WorldMesh::Add(const std::vector<DrawVertex>& verts, const Texture* tex) {
 }
 
 void WorldMesh::Transform(const Mat4& m, uint32_t fromVertex) {
+    packed.clear();
     for (size_t i = fromVertex; i < vertices.size(); ++i) {
         Vec3 p = m.MultiplyPoint({vertices[i].pos.x, vertices[i].pos.y, 0});
         vertices[i].pos = {p.x, p.y};
@@ -37,6 +45,7 @@ void WorldMesh::Transform(const Mat4& m, uint32_t fromVertex) {
 }
 
 void WorldMesh::Tint(Color c, uint32_t fromVertex) {
+    packed.clear();
     for (size_t i = fromVertex; i < vertices.size(); ++i) {
         Color& v = vertices[i].color;
         v = {v.r * c.r, v.g * c.g, v.b * c.b, v.a * c.a};

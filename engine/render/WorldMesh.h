@@ -18,11 +18,21 @@ public:
     // Positions are world units until projected; colours and uvs pass through.
     std::vector<DrawVertex> vertices;
     std::vector<Batch> batches;
+    // The vertices as the frame's draw list takes them (colour packed, texture coordinates
+    // clamped), positions still the mesh's own: made once by Pack for a mesh that is kept and
+    // drawn again (a word, a shape, a rig's painting), so placing it each frame only moves the
+    // positions. Empty until then; the mesh's own calls that change it drop it.
+    std::vector<ScreenVertex> packed;
 
     void Clear() {
         vertices.clear();
         batches.clear();
+        packed.clear();
     }
+    // Fills `packed` from the vertices (call once the mesh is built and closed).
+    void Pack();
+    // Whether `packed` matches the vertices.
+    bool isPacked() const { return !vertices.empty() && packed.size() == vertices.size(); }
     // Starts (or continues) a batch with this texture; following vertices belong to it.
     void Use(const Texture* tex);
     // Closes the open batch over the vertices added since Use (called by Use and before reading).

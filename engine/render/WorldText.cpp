@@ -66,6 +66,7 @@ bool WorldText::PrepareLocal(float pixelsPerUnit) {
     // The text's own <color> tags are kept; the component colour tints everything.
     layout_.AppendTriangles(local_, units, anchor, color, outline, outlineColor);
     local_.Close();
+    local_.Pack();
     localLayout_ = layout_.version();
     localUnits_ = units;
     localAnchor_ = anchor;

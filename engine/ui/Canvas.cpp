@@ -29,8 +29,48 @@ Canvas* CanvasAbove(const Transform* t) {
 
 }  // namespace
 
-Canvas::Canvas() = default;
-Canvas::~Canvas() = default;
+Canvas::Canvas() { UISystem::CanvasesChanged(); }
+Canvas::~Canvas() { UISystem::CanvasesChanged(); }
+
+Canvas* Canvas::Above() const {
+    AboveCache& c = above_;
+    if (c.version == UISystem::canvasVersion()) {
+        bool same = true;
+        const Transform* t = transform()->parent();
+        for (int i = 0; i < c.length && same; ++i, t = t ? t->parent() : nullptr) same = t == c.path[i];
+        // Without a canvas above, the chain must still end where it did.
+        if (same && !c.above) same = t == nullptr;
+        for (int i = 0; i < c.offCount && same; ++i) same = !c.off[i]->IsDestroyed() && !c.off[i]->enabled();
+        if (same && c.above) same = !c.above->IsDestroyed() && c.above->enabled();
+        if (same) return c.above;
+    }
+    c.version = UISystem::canvasVersion();
+    c.length = 0;
+    c.offCount = 0;
+    c.above = nullptr;
+    for (const Transform* p = transform()->parent(); p; p = p->parent()) {
+        if (c.length == AboveCache::kMaxPath) {
+            // Deeper than remembered: searched afresh every time.
+            c.version = 0;
+            return CanvasAbove(transform());
+        }
+        c.path[c.length++] = p;
+        for (const auto& comp : p->gameObject()->components()) {
+            Canvas* cv = UIRoles::AsCanvas(comp.get());
+            if (!cv || cv->IsDestroyed()) continue;
+            if (cv->enabled()) {
+                c.above = cv;
+                return cv;
+            }
+            if (c.offCount == AboveCache::kMaxPath) {
+                c.version = 0;
+                return CanvasAbove(transform());
+            }
+            c.off[c.offCount++] = cv;
+        }
+    }
+    return nullptr;
+}
 
 void Canvas::SetWorldCamera(Camera* camera) { worldCamera = camera; }
 
@@ -41,11 +81,11 @@ Camera* Canvas::EffectiveCamera() const {
 
 RectTransform* Canvas::rectTransform() const { return UIRoles::AsRectTransform(transform()); }
 
-bool Canvas::isRootCanvas() const { return CanvasAbove(transform()) == nullptr; }
+bool Canvas::isRootCanvas() const { return Above() == nullptr; }
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;
-    for (Canvas* c = CanvasAbove(transform()); c; c = CanvasAbove(c->transform())) root = c;
+    for (Canvas* c = Above(); c; c = c->Above()) root = c;
     return const_cast<Canvas*>(root);
 }
 
@@ -53,7 +93,7 @@ bool Canvas::drawsOnItsOwn() const { return overrideSorting || isRootCanvas(); }
 
 int Canvas::renderOrder() const {
     if (drawsOnItsOwn()) return sortingOrder;
-    Canvas* above = CanvasAbove(transform());
+    Canvas* above = Above();
     return above ? above->renderOrder() : sortingOrder;
 }
 
@@ -96,18 +136,36 @@ bool Canvas::WorldToScreenMatrix(Mat4& out) const {
     if (renderMode == RenderMode::WorldSpace) {
         Camera* cam = EffectiveCamera();
         if (!cam) return false;
-        // The camera is orthographic, so three points fix its (affine) projection.
-        Vec3 o = cam->WorldToScreenPoint({0, 0, 0});
-        Vec3 ex = cam->WorldToScreenPoint({1, 0, 0}) - o;
-        Vec3 ey = cam->WorldToScreenPoint({0, 1, 0}) - o;
-        out = Mat4{};
-        out.m[0] = ex.x;
-        out.m[1] = ex.y;
-        out.m[4] = ey.x;
-        out.m[5] = ey.y;
-        out.m[12] = o.x;
-        out.m[13] = o.y;
-        out.m[14] = 0;
+        // Every world-space canvas (a gauge on each enemy) asks for the same camera's projection
+        // in a frame: it is worked out again only when the camera moved or changed its view.
+        struct Projection {
+            const Camera* camera = nullptr;
+            uint64_t seq = 0;
+            Vec3 position;
+            Rect pixels;
+            float size = 0;
+            Mat4 matrix;
+        };
+        static Projection last;
+        const Vec3 position = cam->transform()->position();
+        const Rect pixels = cam->pixelRect();
+        if (last.camera != cam || last.seq != cam->cameraSeq() || !(last.position == position) || !(last.pixels == pixels) ||
+            last.size != cam->orthographicSize) {
+            // The camera is orthographic, so three points fix its (affine) projection.
+            Vec3 o = cam->WorldToScreenPoint({0, 0, 0});
+            Vec3 ex = cam->WorldToScreenPoint({1, 0, 0}) - o;
+            Vec3 ey = cam->WorldToScreenPoint({0, 1, 0}) - o;
+            Mat4 m;
+            m.m[0] = ex.x;
+            m.m[1] = ex.y;
+            m.m[4] = ey.x;
+            m.m[5] = ey.y;
+            m.m[12] = o.x;
+            m.m[13] = o.y;
+            m.m[14] = 0;
+            last = {cam, cam->cameraSeq(), position, pixels, cam->orthographicSize, m};
+        }
+        out = last.matrix;
         return true;
     }
     RectTransform* rt = rectTransform();
@@ -130,10 +188,17 @@ void Canvas::OnEnable() {
     // Layout waits for the first use (hit test, screen query, frame), so a builder can still
     // switch the render mode after adding the canvas.
     UISystem::Register(this);
+    UISystem::CanvasesChanged();
 }
 
-void Canvas::OnDisable() { UISystem::Unregister(this); }
+void Canvas::OnDisable() {
+    UISystem::Unregister(this);
+    UISystem::CanvasesChanged();
+}
 
-void Canvas::OnDestroy() { UISystem::Unregister(this); }
+void Canvas::OnDestroy() {
+    UISystem::Unregister(this);
+    UISystem::CanvasesChanged();
+}
 
 }  // namespace eng

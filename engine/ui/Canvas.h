@@ -73,6 +73,22 @@ public:
     void OnDestroy() override;
 
 private:
+    // The nearest enabled canvas above this one (null when root), remembered with what it was
+    // found from: the chain of parents up to it, the canvases switched off on the way, and the
+    // canvas registry's version (any canvas made, enabled, disabled or destroyed moves it). Every
+    // frame asks each canvas whether it is a root several times; the answer only has to be
+    // checked, not searched for again.
+    Canvas* Above() const;
+    struct AboveCache {
+        static constexpr int kMaxPath = 8;
+        uint64_t version = 0;  // 0: not known
+        int length = 0;        // parents in `path`, the nearest first, the found canvas's last
+        const Transform* path[kMaxPath] = {};
+        int offCount = 0;
+        const Canvas* off[kMaxPath] = {};  // switched-off canvases on the way
+        Canvas* above = nullptr;
+    };
+    mutable AboveCache above_;
     uint64_t seq_ = 0;
     bool warnedNoRect_ = false;
 };

@@ -134,6 +134,8 @@ void Image::Populate(const UIDrawContext& ctx) {
     key.Add(fillOrigin), key.Add(fillAmount_);
     if (!built_ || !(key == builtFrom_)) {
         BuildLocal(box, c, tex, uv);
+        packed_.clear();
+        for (const DrawVertex& v : localVerts_) packed_.push_back({v.pos, Rgba8::From(v.color), ClampUv(v.uv)});
         builtFrom_ = key;
         built_ = true;
     }
@@ -144,9 +146,9 @@ void Image::Populate(const UIDrawContext& ctx) {
         ctx.out->AddQuad(q, c, tex, uv);
         return;
     }
-    DrawVertex* d = ctx.out->AppendTriangles(static_cast<uint32_t>(localVerts_.size()), tex);
+    ScreenVertex* d = ctx.out->AppendTriangles(static_cast<uint32_t>(packed_.size()), tex);
     if (!d) return;
-    for (const DrawVertex& v : localVerts_) *d++ = {ctx.ToScreen(v.pos), v.uv, v.color};
+    for (const ScreenVertex& v : packed_) *d++ = {ctx.out->Place(ctx.ToScreen(v.pos)), v.color, v.uv};
 }
 
 void Image::BuildLocal(Rect box, Color c, const Texture* tex, Rect uv) {

@@ -54,6 +54,7 @@ private:
     bool builtQuad_ = false;
     Vec2 quad_[4];
     std::vector<DrawVertex> localVerts_;
+    std::vector<ScreenVertex> packed_;  // localVerts_ with colours as drawn (local positions)
 };
 
 }  // namespace eng

@@ -81,10 +81,10 @@ void Text::Populate(const UIDrawContext& ctx) {
         built_ = true;
     }
     for (const Run& run : runs_) {
-        DrawVertex* d = ctx.out->AppendTriangles(run.count, run.texture);
+        ScreenVertex* d = ctx.out->AppendTriangles(run.count, run.texture);
         if (!d) continue;
-        const DrawVertex* src = localVerts_.data() + run.first;
-        for (uint32_t i = 0; i < run.count; ++i) d[i] = {ctx.ToScreen(src[i].pos), src[i].uv, src[i].color};
+        const ScreenVertex* src = localVerts_.data() + run.first;
+        for (uint32_t i = 0; i < run.count; ++i) d[i] = {ctx.out->Place(ctx.ToScreen(src[i].pos)), src[i].color, src[i].uv};
     }
 }
 
@@ -106,11 +106,9 @@ void Text::BuildLocal(const UIDrawContext& ctx, Rect r, float layoutScale) {
             if (b.count == 0) continue;
             Run run{b.texture, static_cast<uint32_t>(localVerts_.size()), b.count};
             for (uint32_t i = b.first; i < b.first + b.count; ++i) {
-                DrawVertex w = local.vertices[i];
-                Vec2 p = w.pos;
-                w.pos = origin + offset + p;
-                if (flat) w.color = Color{flat->r, flat->g, flat->b, flat->a * w.color.a};
-                localVerts_.push_back(w);
+                const DrawVertex& w = local.vertices[i];
+                Color c = flat ? Color{flat->r, flat->g, flat->b, flat->a * w.color.a} : w.color;
+                localVerts_.push_back({origin + offset + w.pos, Rgba8::From(c), ClampUv(w.uv)});
             }
             runs_.push_back(run);
         }

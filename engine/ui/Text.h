@@ -67,7 +67,7 @@ private:
     };
     MeshMemo::Key builtFrom_;
     bool built_ = false;
-    std::vector<DrawVertex> localVerts_;
+    std::vector<ScreenVertex> localVerts_;  // local units (y up), colours as drawn
     std::vector<Run> runs_;
 };
 

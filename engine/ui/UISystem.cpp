@@ -227,6 +227,13 @@ void UISystem::Ensure() {
     });
 }
 
+namespace {
+uint64_t g_canvasVersion = 1;
+}  // namespace
+
+uint64_t UISystem::canvasVersion() { return g_canvasVersion; }
+void UISystem::CanvasesChanged() { ++g_canvasVersion; }
+
 void UISystem::Register(Canvas* c) {
     Ensure();
     auto& v = S().canvases;
@@ -364,6 +371,7 @@ void UISystem::ProcessPointers() {
 void UISystem::BuildDrawList(DrawList& out) {
     auto& st = S();
     st.lastGraphicCount = 0;
+    out.SetHeight(static_cast<float>(Input::screenHeight()));
     if (st.canvases.empty()) return;
     UpdateCanvases();
     for (auto& r : st.selectables) {

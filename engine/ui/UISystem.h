@@ -9,6 +9,7 @@
 // sorting order over lower, and within a canvas the later-drawn (later in the hierarchy) first.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -45,6 +46,11 @@ public:
     static const std::vector<Canvas*>& CanvasesInDrawOrder();
     // Graphics drawn by the last BuildDrawList (tests check what showed).
     static size_t lastGraphicCount();
+
+    // Moves on whenever a canvas is made, enabled, disabled or destroyed (canvases check what
+    // they remember about the canvases above them against it).
+    static uint64_t canvasVersion();
+    static void CanvasesChanged();
 
     // Bookkeeping for canvases and controls.
     static void Register(Canvas* c);

@@ -260,6 +260,16 @@ void EnemyBase::StopWalking() {
 
 void EnemyBase::KillMoveTweens() { eng::tween::Kill(transform()); }
 
+namespace {
+// Draws `child` with `parent`'s drawing, scaled to the height of the child's own.
+void TakeLook(eng::CharacterRig* child, const eng::CharacterRig* parent) {
+    if (!child || !parent || !parent->drawing()) return;
+    float k = child->height() / parent->height();
+    child->SetDrawing(parent->drawing());
+    child->transform()->SetLocalScale(child->transform()->localScale() * k);
+}
+}  // namespace
+
 EnemyBase* EnemyBase::CreateChildEnemy(const std::string& templateName, eng::Vec3 position, bool takeNewId) {
     eng::GameObject* go = eng::Templates::Instantiate(templateName);
     if (!go) return nullptr;
@@ -270,6 +280,7 @@ EnemyBase* EnemyBase::CreateChildEnemy(const std::string& templateName, eng::Vec
         return nullptr;
     }
     go->transform()->SetPosition(position);
+    TakeLook(enemy->monster.Get(), monster.Get());
     if (InputWordControl* word = enemy->WordControl()) word->Setup();
     EnemyManager* manager = EnemyManager::Instance();
     if (takeNewId) enemy->SetEnemyID(manager->GetEnemyID());

@@ -67,6 +67,8 @@ public:
     eng::Ref<eng::Slider> healthGauge;
     // The designers' record for the kind (the values below are the enemy's own).
     std::shared_ptr<const EnemyParameter> baseParam;
+    // The template the enemy was built from (spawn reports count enemies by it).
+    std::string templateName;
     int32_t level = 1;
     int32_t health = 1;
     int32_t shield = 0;
@@ -171,7 +173,8 @@ protected:
     void KillMoveTweens();
     // Calls up another enemy from a template at a world position, with its word begun, joined to
     // the enemy manager (with a new id when `takeNewId`, else keeping its template's) and to the
-    // keyboard; null (logged) when the template builds no enemy.
+    // keyboard; null (logged) when the template builds no enemy. The child is drawn with this
+    // enemy's look at its own template's size (a spider's shots are small spiders of its colour).
     EnemyBase* CreateChildEnemy(const std::string& templateName, eng::Vec3 position, bool takeNewId);
 
     int32_t enemyID = 0;

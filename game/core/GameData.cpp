@@ -59,16 +59,6 @@ GameData GameData::Load(TemplateCheck mode) {
     d.Recheck(d.spawnTables_, [mode](const EnemyGroupPack& a, const DataCheck& c) { EnemyGroupPack::Check(a, c, mode); });
     d.CheckReferences();
 
-    std::set<EnemyType> kinds;
-    for (auto it = d.enemyParams_.begin(); it != d.enemyParams_.end();) {
-        if (kinds.insert(it->second->EnemyType).second) {
-            ++it;
-            continue;
-        }
-        d.LeaveOut(FileOf<EnemyParameter>(it->first) + ": field \"EnemyType\": expected a kind no other enemy "
-                   "parameter has, got " + EnumName(it->second->EnemyType));
-        it = d.enemyParams_.erase(it);
-    }
     if (d.spawnTables_.empty())
         d.LeaveOut(std::string("data/") + EnemyGroupPack::kFolder + ": expected at least one spawn table");
     d.CheckUnknownFolders();

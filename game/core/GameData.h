@@ -51,9 +51,10 @@ public:
     std::shared_ptr<EvolutionTree> Tree(const std::string& id) const { return Find(trees_, id); }
     // The first tree (by id) of a weapon kind; null when the kind does not evolve.
     std::shared_ptr<EvolutionTree> TreeFor(WeaponType type) const;
-    // An enemy kind's values by id ("soldier").
+    // An enemy template's values by id ("bat").
     std::shared_ptr<EnemyParameter> EnemyParam(const std::string& id) const { return Find(enemyParams_, id); }
-    // The values of an enemy kind; null when none loaded.
+    // The first values (by id) of an enemy kind; null when none loaded. A kind has as many as it
+    // has templates.
     std::shared_ptr<EnemyParameter> EnemyParamFor(EnemyType type) const;
     // Every spawn table that loaded, by id.
     std::vector<std::shared_ptr<EnemyGroupPack>> SpawnTables() const;

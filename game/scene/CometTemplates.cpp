@@ -1,4 +1,4 @@
-#include "scene/CometTemplates.h"
+#include "scene/PlayerTemplates.h"
 
 #include <string>
 

@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "scene/EnemyTemplateDefs.h"
 
 namespace game {
 namespace {
@@ -38,8 +39,10 @@ std::vector<DebugManager::NamedObjectSet> ReadObjectSets(const SceneValueReader&
     return sets;
 }
 
+// In the roster's order (the enemy toggles' indexes), each template that is registered.
 void FillEnemyLists(EnemyDebugManager& m) {
-    for (const std::string& name : eng::Templates::Names()) {
+    for (const RosterEntry& r : EnemyRoster()) {
+        const std::string& name = r.entry.name;
         auto type = TemplateKinds::EnemyTypeOf(name);
         if (!type) continue;
         switch (*type) {

@@ -24,6 +24,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "look/Looks.h"
+#include "scene/EnemyTemplateDefs.h"
 #include "scene/TemplateKit.h"
 #include "typing/InputWordControl.h"
 #include "typing/WordoutEffectUI.h"
@@ -33,11 +35,6 @@ namespace {
 
 // World-space canvases are laid out in hundredths of a unit.
 constexpr float kCanvasScale = 0.01f;
-// Gap between an enemy's head and its word, in world units.
-constexpr float kWordGap = 0.38f;
-// The damage number is built at a tenth of a unit per font size step (critical hits: 12 -> 1.2 units).
-constexpr float kPopupScale = 0.1f;
-constexpr float kPopupFontSize = 6.0f;
 
 eng::RectTransform* UiChild(const std::string& name, eng::Transform* parent, eng::Vec2 size) {
     eng::RectTransform* rt = eng::RectTransform::Create(name, parent);
@@ -48,15 +45,16 @@ eng::RectTransform* UiChild(const std::string& name, eng::Transform* parent, eng
 // ---- shared parts ---------------------------------------------------------------------------
 
 void AddColliders(eng::GameObject* root, EnemyBase* enemy, float height) {
+    const EnemyPartsDef& parts = EnemyParts();
     root->tag = EnemyBase::kBodyTag;
     auto* body = root->AddComponent<eng::CircleCollider2D>();
-    body->radius = 0.42f * height;
+    body->radius = parts.bodyRadius * height;
     body->offset = {0, 0.5f * height};
 
     eng::GameObject* hitObject = Child("HitArea", root);
     hitObject->tag = EnemyBase::kHitTag;
     auto* hit = hitObject->AddComponent<eng::CircleCollider2D>();
-    hit->radius = 0.36f * height;
+    hit->radius = parts.hitRadius * height;
     hit->offset = {0, 0.5f * height};
     enemy->hitAreaCollider = hit;
 }
@@ -77,16 +75,20 @@ eng::Canvas* AddWorldCanvas(const std::string& name, eng::GameObject* root, eng:
 }
 
 void AddHealthGauge(eng::GameObject* root, EnemyBase* enemy) {
-    eng::Canvas* canvas = AddWorldCanvas("Canvas", root, {0, -0.16f, 0}, {110, 18}, 1);
+    const EnemyPartsDef& parts = EnemyParts();
+    const GaugeDef& g = parts.healthGauge;
+    eng::Canvas* canvas = AddWorldCanvas("Canvas", root, {parts.healthGaugeAt.x, parts.healthGaugeAt.y, 0},
+                                         {g.size.x + 10, g.size.y + 6}, 1);
     enemy->canvas = canvas;
-    eng::Slider* slider = AddGauge(canvas->transform(), "HealthGauge", {100, 12}, eng::Color::Hex(0xe0463c));
+    eng::Slider* slider = AddGaugeOf(canvas->transform(), "HealthGauge", g);
     enemy->healthGauge = slider;
     // The gauge appears with the first hit on the health.
     slider->gameObject()->SetActive(false);
 }
 
 eng::Canvas* AddMaskedWord(eng::GameObject* root, float height) {
-    eng::Canvas* canvas = AddWorldCanvas("WordCanvas", root, {0, height + kWordGap, 0}, {400, 80}, kWordOrder);
+    const EnemyPartsDef& parts = EnemyParts();
+    eng::Canvas* canvas = AddWorldCanvas("WordCanvas", root, {0, height + parts.wordGap, 0}, {400, 80}, kWordOrder);
     eng::GameObject* canvasObject = canvas->gameObject();
     auto* canvasRect = static_cast<eng::RectTransform*>(canvasObject->transform());
     const float fontSize = kWordSize / kCanvasScale;
@@ -116,14 +118,14 @@ eng::Canvas* AddMaskedWord(eng::GameObject* root, float height) {
     styleText(text);
     text->color = eng::Color::White();
     text->outlineWidth = 3.0f;
-    text->outlineColor = eng::Color::Hex(0x14101c);
+    text->outlineColor = parts.wordOutline;
     auto* display = wordRect->gameObject()->AddComponent<WordoutEffectUI>();
     display->canvas = canvas;
 
     eng::RectTransform* coverRect = UiChild("Cover", wordRect, {0, fontSize * 1.2f});
     auto* cover = coverRect->gameObject()->AddComponent<eng::Image>();
     cover->shape = eng::Shape{eng::ShapeKind::RoundedRect};
-    cover->color = eng::Color::Hex(0x3b2f52);
+    cover->color = parts.wordCover;
     cover->raycastTarget = false;
 
     auto* plate = canvasObject->AddComponent<EnemyWordPlate>();
@@ -154,56 +156,55 @@ void ApplyValues(EnemyBase* enemy, const EnemyParameter* p) {
 
 // ---- the kinds --------------------------------------------------------------------------------
 
-constexpr EnemyKindDef kSoldier{"EnemySoldier", EnemyType::soldier, "soldier", eng::RigKind::Soldier};
-constexpr EnemyKindDef kCovert{"EnemyCovert", EnemyType::covert, "covert", eng::RigKind::Covert};
-constexpr EnemyKindDef kGroupChild{"EnemyGroupChild", EnemyType::groupChild, "group_child", eng::RigKind::GroupChild};
-
-eng::GameObject* BuildSoldier(const eng::TemplateInfo& info) {
+// The kind's component on a new root with the parts every enemy shares, the template's look and
+// its enemy values.
+template <class T>
+T* MakeEnemy(const eng::TemplateInfo& info, EnemyType type, EnemyWordDisplay display, eng::GameObject** wordCanvas = nullptr) {
     auto param = EnemyParamOf(info);
     eng::GameObject* root = eng::GameObject::Create(info.name);
-    auto* enemy = root->AddComponent<EnemySoldier>();
-    enemy->enemyType = kSoldier.type;
-    BuildEnemyParts(root, enemy, param, kSoldier.look, EnemyWordDisplay::World);
-    if (param) {
+    T* enemy = root->AddComponent<T>();
+    eng::GameObject* canvas = BuildEnemyParts(root, enemy, param, LookOf(info), display);
+    if (wordCanvas) *wordCanvas = canvas;
+    // The data file's kind must not turn one kind's template into another's.
+    enemy->enemyType = type;
+    return enemy;
+}
+
+eng::GameObject* BuildSoldier(const eng::TemplateInfo& info) {
+    auto* enemy = MakeEnemy<EnemySoldier>(info, EnemyType::soldier, EnemyWordDisplay::World);
+    if (const auto& param = enemy->baseParam) {
         enemy->EnlargedAppearProbability = eng::Mathf::SaturateToInt(param->ExtendParam1);
         enemy->HastenedAppearProbability = eng::Mathf::SaturateToInt(param->ExtendParam2);
     }
-    return root;
+    return enemy->gameObject();
 }
 
 eng::GameObject* BuildCovert(const eng::TemplateInfo& info) {
-    auto param = EnemyParamOf(info);
-    eng::GameObject* root = eng::GameObject::Create(info.name);
-    auto* enemy = root->AddComponent<EnemyCovert>();
-    enemy->enemyType = kCovert.type;
-    enemy->wordCanvas = BuildEnemyParts(root, enemy, param, kCovert.look, EnemyWordDisplay::Masked)
-                            ->GetComponent<eng::Canvas>();
-    return root;
+    eng::GameObject* canvas = nullptr;
+    auto* enemy = MakeEnemy<EnemyCovert>(info, EnemyType::covert, EnemyWordDisplay::Masked, &canvas);
+    enemy->wordCanvas = canvas->GetComponent<eng::Canvas>();
+    return enemy->gameObject();
 }
 
 eng::GameObject* BuildGroupChild(const eng::TemplateInfo& info) {
-    auto param = EnemyParamOf(info);
-    eng::GameObject* root = eng::GameObject::Create(info.name);
-    auto* enemy = root->AddComponent<EnemyGroupChild>();
-    enemy->enemyType = kGroupChild.type;
-    BuildEnemyParts(root, enemy, param, kGroupChild.look, EnemyWordDisplay::World);
-    return root;
+    return MakeEnemy<EnemyGroupChild>(info, EnemyType::groupChild, EnemyWordDisplay::World)->gameObject();
 }
 
 // ---- the damage number and the effects -----------------------------------------------------------
 
 eng::GameObject* BuildDamagePopup(const eng::TemplateInfo& info) {
+    const DamagePopupDef& look = EnemyParts().damagePopup;
     eng::GameObject* root = eng::GameObject::Create(info.name);
-    root->transform()->SetLocalScale({kPopupScale, kPopupScale, kPopupScale});
+    root->transform()->SetLocalScale({look.scale, look.scale, look.scale});
     auto* group = root->AddComponent<eng::SortingGroup>();
     group->SetSortingLayerName("Effect");
-    group->sortingOrder = 10;
+    group->sortingOrder = look.order;
     auto* plate = root->AddComponent<EnemyWordPlate>();
     eng::WorldText* text = AddOutlinedText(root, plate);
     // The outline is as wide in world units as a word's, whatever the pop-up's scale.
-    text->outlineWidth = kWordOutline / kPopupScale;
-    text->fontSize = kPopupFontSize;
-    text->color = eng::Color::Hex(0xffe14d);
+    text->outlineWidth = kWordOutline / look.scale;
+    text->fontSize = look.fontSize;
+    text->color = look.color;
     root->AddComponent<DamegePopupEffect>();
     return root;
 }
@@ -217,9 +218,29 @@ eng::GameObject* BuildNoEntryArea(const eng::TemplateInfo& info) {
 
 }  // namespace
 
-void RegisterEnemyKind(const EnemyKindDef& kind, eng::Templates::Builder builder) {
-    RegisterTemplate(kind.templateName, std::move(builder),
-                     {{TemplateKinds::kEnemyKey, EnumName(kind.type)}, {"param", kind.param}});
+const EnemyPartsDef& EnemyParts() {
+    static const EnemyPartsDef parts = ReadEnemyTemplateFile<EnemyPartsDef>("parts");
+    return parts;
+}
+
+void RegisterEnemyTemplate(const EnemyEntryDef& entry, EnemyType type, eng::Templates::Builder builder) {
+    RegisterTemplate(entry.name, std::move(builder),
+                     {{TemplateKinds::kEnemyKey, EnumName(type)}, {"param", entry.param}, {"look", entry.look}});
+}
+
+void RegisterEnemyFamily(const EnemyFamilyDef& family, EnemyType type, const eng::Templates::Builder& builder) {
+    for (const EnemyEntryDef& e : family.templates) RegisterEnemyTemplate(e, type, builder);
+}
+
+eng::Slider* AddGaugeOf(eng::Transform* parent, const std::string& name, const GaugeDef& gauge) {
+    eng::Slider* slider = AddGauge(parent, name, gauge.size, gauge.color);
+    static_cast<eng::RectTransform*>(slider->transform())->SetAnchoredPosition(gauge.offset);
+    return slider;
+}
+
+std::string LookOf(const eng::TemplateInfo& info) {
+    const nlohmann::json& v = info.values;
+    return v.is_object() && v.contains("look") && v["look"].is_string() ? v["look"].get<std::string>() : "";
 }
 
 std::shared_ptr<const EnemyParameter> EnemyParamOf(const eng::TemplateInfo& info) {
@@ -236,15 +257,16 @@ std::shared_ptr<const EnemyParameter> EnemyParamOf(const std::string& templateNa
 }
 
 eng::GameObject* BuildEnemyParts(eng::GameObject* root, EnemyBase* enemy, const std::shared_ptr<const EnemyParameter>& param,
-                                 eng::RigKind look, EnemyWordDisplay display) {
+                                 const std::string& look, EnemyWordDisplay display) {
     ApplyValues(enemy, param.get());
     enemy->baseParam = param;
-    float height = eng::RigLook::For(look).height;
+    enemy->templateName = root->name;
+    float height = Looks::Get(look)->height();
     AddColliders(root, enemy, height);
     enemy->monster = AddRig(Child("Monster", root), look, "Enemy");
     AddHealthGauge(root, enemy);
     if (display == EnemyWordDisplay::Masked) return AddMaskedWord(root, height)->gameObject();
-    AddWorldWord(root, {0, height + kWordGap, 0});
+    AddWorldWord(root, {0, height + EnemyParts().wordGap, 0});
     return nullptr;
 }
 
@@ -253,23 +275,23 @@ void PrepareEnemyTextGlyphs(float pixelsPerUnit) {
     // World words and canvas words show at the same size: the canvas maps its units back.
     bold->Prepare(eng::Font::PrintableAscii(), kWordSize * pixelsPerUnit, kWordOutline / kWordSize);
     const std::string digits = "-0123456789";
-    const float popupOutline = kWordOutline / kPopupScale;
-    bold->Prepare(digits, kPopupFontSize * kPopupScale * pixelsPerUnit, popupOutline / kPopupFontSize);
-    bold->Prepare(digits, DamegePopupEffect::kCriticalFontSize * kPopupScale * pixelsPerUnit,
+    const DamagePopupDef& popup = EnemyParts().damagePopup;
+    const float popupOutline = kWordOutline / popup.scale;
+    bold->Prepare(digits, popup.fontSize * popup.scale * pixelsPerUnit, popupOutline / popup.fontSize);
+    bold->Prepare(digits, DamegePopupEffect::kCriticalFontSize * popup.scale * pixelsPerUnit,
                   popupOutline / DamegePopupEffect::kCriticalFontSize);
 }
 
 void RegisterEnemyTemplates() {
-    RegisterEnemyKind(kSoldier, BuildSoldier);
-    RegisterEnemyKind(kCovert, BuildCovert);
-    RegisterEnemyKind(kGroupChild, BuildGroupChild);
+    RegisterEnemyFamily(ReadEnemyTemplateFile<EnemyFamilyDef>("soldier"), EnemyType::soldier, BuildSoldier);
+    RegisterEnemyFamily(ReadEnemyTemplateFile<EnemyFamilyDef>("covert"), EnemyType::covert, BuildCovert);
+    RegisterEnemyTemplate(ReadEnemyTemplateFile<ParentFamilyDef>("group_head").child, EnemyType::groupChild,
+                          BuildGroupChild);
     RegisterTemplate(kDamagePopupTemplate, BuildDamagePopup);
-    RegisterTemplate(kEnemyHitEffectTemplate, [](const eng::TemplateInfo& info) {
-        return BuildBurst(info, {eng::Color::Hex(0xfff1a8), 8, 3.5f, 0.12f, 0.45f, 0.15f});
-    });
-    RegisterTemplate(kEnemyDeadEffectTemplate, [](const eng::TemplateInfo& info) {
-        return BuildBurst(info, {eng::Color::Hex(0xb9a6d9), 18, 2.2f, 0.22f, 0.45f, 0.15f});
-    });
+    RegisterTemplate(kEnemyHitEffectTemplate,
+                     [](const eng::TemplateInfo& info) { return BuildBurst(info, EnemyParts().hitEffect); });
+    RegisterTemplate(kEnemyDeadEffectTemplate,
+                     [](const eng::TemplateInfo& info) { return BuildBurst(info, EnemyParts().deadEffect); });
     RegisterTemplate(kNoEntryAreaTemplate, BuildNoEntryArea);
 }
 

@@ -1,7 +1,9 @@
-// The enemy templates: each walking enemy kind, the damage number and the enemies' effects,
-// built in code with their values from assets/data/enemy_params.
+// The enemy templates of the simple kinds, the damage number and the enemies' effects, wired in
+// code; their values come from assets/templates/enemies (see EnemyTemplateDefs.h), each enemy's
+// own from assets/data/enemy_params.
 //
-//   "EnemySoldier", "EnemyCovert", "EnemyGroupChild"   enemies (values: "enemyType", "param")
+//   the soldiers and coverts of soldier.json and covert.json, and the group head's child
+//                                                       (values: "enemyType", "param", "look")
 //   "DamagePopup"                                       the damage number of every hit
 //   "EnemyHitEffect", "EnemyDeadEffect"                 the hit spark and the puff at death
 //   "NoEntryArea"                                       a 1 x 1 area enemies are pushed out of
@@ -12,10 +14,12 @@
 
 #include "Enemy/EnemyTypes.h"
 #include "engine/core/Templates.h"
-#include "engine/render/RigLook.h"
+#include "scene/EnemyTemplateDefs.h"
 
 namespace eng {
 class GameObject;
+class Slider;
+class Transform;
 }
 
 namespace game {
@@ -35,17 +39,19 @@ enum class EnemyWordDisplay {
     Masked,  // on a canvas of its own, only the typed letters and the next two readable
 };
 
-// What an enemy kind's template is made of: its name, the kind, the id of its data record in
-// enemy_params and the rig look it is drawn with.
-struct EnemyKindDef {
-    const char* templateName;
-    EnemyType type;
-    const char* param;
-    eng::RigKind look;
-};
+// What every enemy template shares, read once from assets/templates/enemies/parts.json.
+const EnemyPartsDef& EnemyParts();
 
-// Registers a kind's template with its values: its kind ("enemyType") and its data record ("param").
-void RegisterEnemyKind(const EnemyKindDef& kind, eng::Templates::Builder builder);
+// Registers a template of kind `type` with its values: the kind ("enemyType"), its enemy values
+// ("param") and its look ("look").
+void RegisterEnemyTemplate(const EnemyEntryDef& entry, EnemyType type, eng::Templates::Builder builder);
+// Registers every template of a family as `type`, each built by `builder`.
+void RegisterEnemyFamily(const EnemyFamilyDef& family, EnemyType type, const eng::Templates::Builder& builder);
+// The look a template names in its "look" value (empty when it names none).
+std::string LookOf(const eng::TemplateInfo& info);
+
+// A gauge on an enemy's canvas as `gauge` describes it.
+eng::Slider* AddGaugeOf(eng::Transform* parent, const std::string& name, const GaugeDef& gauge);
 
 // Registers every enemy template with the engine; safe to call more than once.
 void RegisterEnemyTemplates();
@@ -59,7 +65,7 @@ void PrepareEnemyTextGlyphs(float pixelsPerUnit);
 // display, the effect templates and the values of `param` (defaults when it is null). Returns
 // the object of the canvas that shows a masked word (null for a world word).
 eng::GameObject* BuildEnemyParts(eng::GameObject* root, EnemyBase* enemy, const std::shared_ptr<const EnemyParameter>& param,
-                                 eng::RigKind look, EnemyWordDisplay display);
+                                 const std::string& look, EnemyWordDisplay display);
 
 // The enemy values of a template (its "param" value), or null (logged) when they cannot be read.
 std::shared_ptr<const EnemyParameter> EnemyParamOf(const std::string& templateName, const std::string& paramId);

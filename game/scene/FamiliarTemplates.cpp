@@ -1,4 +1,4 @@
-#include "scene/FamiliarTemplates.h"
+#include "scene/PlayerTemplates.h"
 
 #include <algorithm>
 #include <string>
@@ -168,7 +168,7 @@ eng::GameObject* BuildFairy(const eng::TemplateInfo& info, const FairyDef& def) 
     // The fairy hovers over the player's shoulder, shedding a little dust; the pivot turns a wand
     // with a spark at its tip.
     def.dust.AddTo(Child("Dust", root, def.hover + eng::Vec3{0, 0.2f, 0}));
-    fairy->monster = AddRig(Child("Body", root, def.hover), eng::RigKind::Fairy, "Player", 2);
+    fairy->monster = AddRig(Child("Body", root, def.hover), "familiar_fairy", "Player", 2);
     eng::GameObject* pivot = Child("Pivot", root, def.hover + eng::Vec3{0, 0.3f, 0});
     def.wand.AddTo(Child("Wand", pivot, {0, 0.28f, 0}));
     eng::GameObject* muzzle = Child("TriggerPoint", pivot, {0, 0.46f, 0});
@@ -214,7 +214,7 @@ eng::GameObject* BuildWolf(const eng::TemplateInfo& info, const WolfDef& def) {
     contact->radius = def.range;
     contact->offset = def.contactOffset;
     wolf->afterImageEffect = def.trail.AddTo(root);
-    wolf->monster = AddRig(Child("Monster", root), eng::RigKind::Wolf, "Effect", 2);
+    wolf->monster = AddRig(Child("Monster", root), "familiar_wolf", "Effect", 2);
     return root;
 }
 

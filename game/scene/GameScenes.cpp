@@ -1,5 +1,6 @@
 #include "scene/GameScenes.h"
 
+#include "core/GameLayers.h"
 #include "engine/core/SceneManager.h"
 #include "scene/GameMainScene.h"
 #include "scene/TemplateSampleScene.h"
@@ -7,6 +8,7 @@
 namespace game {
 
 void RegisterGameScenes() {
+    UseGameSortingLayers();
     eng::SceneManager::Register("GameMain", [] { BuildGameMainScene(); });
     eng::SceneManager::Register(kTemplateSampleScene, [] { BuildTemplateSampleScene(); });
 }

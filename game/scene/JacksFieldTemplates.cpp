@@ -1,4 +1,4 @@
-#include "scene/JacksFieldTemplates.h"
+#include "scene/PlayerTemplates.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "scene/OrbitPulseTemplates.h"
+#include "scene/PlayerTemplates.h"
 
 #include <string>
 

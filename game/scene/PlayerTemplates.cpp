@@ -98,7 +98,7 @@ eng::GameObject* BuildPlayer(const eng::TemplateInfo& info, const PlayerDef& def
     trigger->size = def.triggerSize;
     trigger->offset = {0, def.triggerCentre};
 
-    player->character = AddRig(Child("Character", root), eng::RigKind::PlayerMage, "Player");
+    player->character = AddRig(Child("Character", root), "player_mage", "Player");
     return root;
 }
 

@@ -9,10 +9,12 @@
 #include "Player/Weapon/MagicEffect/LineCircleDraw.h"
 #include "Player/Weapon/WeaponBase.h"
 #include "core/EvolutionTree.h"
+#include "core/GameLayers.h"
 #include "core/TemplateKinds.h"
 #include "core/WeaponParameter.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/DataAssets.h"
+#include "engine/core/DataReader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -24,6 +26,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/tween/Tween.h"
+#include "look/Looks.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -56,6 +59,8 @@ json LoadTemplateFile(const std::string& family, const std::string& name, std::s
 }
 
 void RegisterTemplate(const std::string& name, eng::Templates::Builder builder, const json& values) {
+    // Templates name the game's layers; they stand before the first template is built.
+    UseGameSortingLayers();
     eng::Templates::Register(name, std::move(builder), eng::TemplateInfo{name, values, {}});
 }
 
@@ -172,9 +177,9 @@ eng::TweenHandle FadeOut(eng::SpriteRenderer* shape, float seconds) {
         shape, [shape] { return shape->color; }, [shape](eng::Color c) { shape->color = c; }, 0.0f, seconds);
 }
 
-eng::CharacterRig* AddRig(eng::GameObject* at, eng::RigKind kind, const char* layer, int order) {
+eng::CharacterRig* AddRig(eng::GameObject* at, const std::string& look, const char* layer, int order) {
     auto* rig = at->AddComponent<eng::CharacterRig>();
-    rig->SetKind(kind);
+    rig->SetDrawing(Looks::Get(look));
     rig->SetSortingLayerName(layer);
     rig->sortingOrder = order;
     return rig;
@@ -198,6 +203,15 @@ void BurstOnce(eng::ParticleSystem* ps, int count, float duration) {
     ps->duration = duration;
     ps->rateOverTime = 0;
     ps->bursts = {eng::ParticleSystem::Burst{0.0f, count, 1, 0.01f}};
+}
+
+void BurstLook::Read(eng::DataReader& r, BurstLook& out) {
+    r.Optional("color", out.color);
+    r.Optional("count", out.count, eng::Range<int>{0, 1000});
+    r.Optional("speed", out.speed, eng::Range<float>{0.0f, 1000.0f});
+    r.Optional("size", out.size, eng::Range<float>{0.0f, 100.0f});
+    r.Optional("lifetime", out.lifetime, eng::Range<float>{0.0f, 60.0f});
+    r.Optional("radius", out.radius, eng::Range<float>{0.0f, 100.0f});
 }
 
 eng::GameObject* BuildBurst(const eng::TemplateInfo& info, const BurstLook& look) {

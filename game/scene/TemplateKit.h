@@ -19,12 +19,12 @@
 #include "engine/core/DataReader.h"
 #include "engine/core/Math.h"
 #include "engine/core/Templates.h"
-#include "engine/render/RigLook.h"
 #include "engine/render/Shape.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace eng {
 class AudioClip;
+class DataReader;
 class CharacterRig;
 class GameObject;
 class ParticleSystem;
@@ -156,8 +156,8 @@ eng::Shape Ring(float thickness);
 // Fades a shape out over `seconds` of game time (the tween dies with the shape).
 eng::TweenHandle FadeOut(eng::SpriteRenderer* shape, float seconds);
 
-// A character rig of the given look drawn on `at`.
-eng::CharacterRig* AddRig(eng::GameObject* at, eng::RigKind kind, const char* layer, int order = 0);
+// A character rig drawn on `at` with the look of assets/looks/<look>.json.
+eng::CharacterRig* AddRig(eng::GameObject* at, const std::string& look, const char* layer, int order = 0);
 
 // A circle outline drawn as a world-space line on `at` (radius set by whoever owns it).
 LineCircleDraw* AddCircleOutline(eng::GameObject* at, const OutlineLook& look);
@@ -173,6 +173,7 @@ struct BurstLook {
     float size = 0.12f;
     float lifetime = 0.5f;  // of each particle
     float radius = 0.2f;    // of the emitter circle
+    static void Read(eng::DataReader& r, BurstLook& out);
 };
 // A one-shot burst of particles that removes its own object a second later.
 eng::GameObject* BuildBurst(const eng::TemplateInfo& info, const BurstLook& look);

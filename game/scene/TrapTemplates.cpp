@@ -1,4 +1,4 @@
-#include "scene/TrapTemplates.h"
+#include "scene/PlayerTemplates.h"
 
 #include "Player/Weapon/MagicEffect/MagicEffectBase.h"
 
@@ -28,7 +28,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "scene/PlayerTemplates.h"
 #include "scene/TemplateKit.h"
 #include "scene/TemplateLooks.h"
 

@@ -83,12 +83,13 @@ public:
     }
     void Signal(int sig) { kill(pid_, sig); }
 
-    // Waits until `file` exists and is not empty; false after `seconds` or when the game has ended.
-    bool WaitForFile(const std::filesystem::path& file, double seconds) {
+    // Waits until a line of `file` holds `fragment`; false after `seconds` or when the game has ended.
+    bool WaitForLine(const std::filesystem::path& file, const std::string& fragment, double seconds) {
         auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < until) {
-            std::error_code ec;
-            if (std::filesystem::file_size(file, ec) > 0 && !ec) return true;
+            std::ifstream in(file);
+            for (std::string line; std::getline(in, line);)
+                if (line.find(fragment) != std::string::npos) return true;
             // Ended (looked at without reaping it, so Wait still sees how).
             siginfo_t info{};
             if (waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid_)

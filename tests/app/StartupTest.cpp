@@ -61,9 +61,12 @@ TEST_F(StartupTest, AShortHeadlessRunExitsCleanly) {
 class QuitSignalTest : public StartupTest, public ::testing::WithParamInterface<int> {
 protected:
     std::filesystem::path Data() const { return dir / "data"; }
-    // Written from the first event on, which the analytics start-up allows only once it has made
-    // this play's record.
     std::filesystem::path Events() const { return Data() / "analytics" / "events.jsonl"; }
+    // The advertising manager's first event: it waits for the analytics start-up, which has made
+    // this play's record by then.
+    bool WaitForTheRecord(KeystormProcess& game, double seconds) {
+        return game.WaitForLine(Events(), "{\"name\":\"ad_", seconds);
+    }
     std::filesystem::path Record() const { return Data() / "save" / "AnalyticsSaveData.json"; }
     static std::string Slurp(const std::filesystem::path& p) {
         std::ifstream in(p);
@@ -93,7 +96,7 @@ TEST_P(QuitSignalTest, EndsTheDriverRunAfterTheFrameWithItsReportAndRecord) {
     // A long run, so the signal surely comes while it goes on.
     KeystormProcess game({"--headless", "--bot-cpm", "300", "--seed", "3", "--game-minutes", "60", "--report",
                           report.string(), "--data-dir", Data().string()});
-    ASSERT_TRUE(game.WaitForFile(Events(), 60)) << "the analytics start-up never finished";
+    ASSERT_TRUE(WaitForTheRecord(game, 60)) << "the analytics start-up never finished";
     game.Signal(GetParam());
     auto r = game.Wait(60);
     ExpectRanOnWithReport(r, report);
@@ -120,7 +123,7 @@ TEST_P(QuitSignalTest, ASignalBeforeStartUpEndsTheRunAfterItsFirstFrame) {
 
 TEST_P(QuitSignalTest, ClosesTheWindowAsItsCloseButtonDoesStoringTheRecord) {
     KeystormProcess game({"--data-dir", Data().string()}, {"SDL_VIDEODRIVER=offscreen"});
-    const bool started = game.WaitForFile(Events(), 90);
+    const bool started = WaitForTheRecord(game, 90);
     game.Signal(GetParam());
     auto r = game.Wait(60);
     if (r.err.find("No window") != std::string::npos) GTEST_SKIP() << "no offscreen window here: " << r.err;

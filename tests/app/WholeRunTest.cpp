@@ -52,6 +52,14 @@ TEST_F(WholeRunTest, WithoutTypingThePlayerFallsIntoGameOver) {
     EXPECT_TRUE(game::PlayerManager::Instance()->IsDead());
     EXPECT_EQ(r["result"]["playTime"].get<std::string>().size(), 5u) << r.dump();  // "mm:ss"
     EXPECT_GT(r["spawned_by_kind"].size(), 0u);
+    // Every enemy counted by kind is counted by its template too.
+    int byKind = 0, byTemplate = 0;
+    for (const auto& [k, n] : r["spawned_by_kind"].items()) byKind += n.get<int>();
+    for (const auto& [t, n] : r["spawned_by_template"].items()) {
+        EXPECT_FALSE(t.empty());
+        byTemplate += n.get<int>();
+    }
+    EXPECT_EQ(byTemplate, byKind);
 }
 
 TEST_F(WholeRunTest, ATypistKillsEnemiesGainsLevelsAndSurvivesAShortRun) {

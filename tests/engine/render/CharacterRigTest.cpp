@@ -8,8 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/AfterImage.h"
 #include "engine/render/CharacterRig.h"
-#include "engine/render/RigArt.h"
 #include "support/EngineFixture.h"
+#include "support/TestRigDrawing.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         rig = eng::GameObject::Create("enemy")->AddComponent<eng::CharacterRig>();
-        rig->SetKind(eng::RigKind::Soldier);
+        rig->SetDrawing(test::Drawing());
     }
     eng::CharacterRig* rig = nullptr;
 };
@@ -85,49 +85,29 @@ TEST_F(CharacterRigTest, FaceMirrorsByTheSignOfTheXScale) {
     EXPECT_FLOAT_EQ(left.vertices[5].pos.x, -right.vertices[5].pos.x);
 }
 
-TEST_F(CharacterRigTest, EveryKindDrawsSomethingAboutItsHeight) {
-    for (int k = 0; k <= static_cast<int>(eng::RigKind::Fairy); ++k) {
-        rig->SetKind(static_cast<eng::RigKind>(k));
+TEST_F(CharacterRigTest, DrawsItsDrawingAtItsHeightAndNothingWithout) {
+    for (float h : {0.5f, 1.0f, 2.0f}) {
+        rig->SetDrawing(test::Drawing(h));
         eng::WorldMesh mesh;
         rig->BuildWorldMesh(mesh, 100);
-        ASSERT_FALSE(mesh.vertices.empty()) << k;
+        ASSERT_FALSE(mesh.vertices.empty()) << h;
         float maxY = -1e9f;
         for (auto& v : mesh.vertices) maxY = std::max(maxY, v.pos.y);
-        EXPECT_GT(maxY, rig->look.height * 0.4f) << k;
-        EXPECT_LT(maxY, rig->look.height * 1.6f) << k;
+        EXPECT_NEAR(maxY, h * 19.0f / eng::RigDrawing::kPixelsTall, 0.05f * h) << h;
     }
+    rig->SetDrawing(nullptr);
+    eng::WorldMesh none;
+    rig->BuildWorldMesh(none, 100);
+    EXPECT_TRUE(none.vertices.empty());
+    eng::Rect r;
+    eng::Mat4 m;
+    EXPECT_FALSE(rig->GetWorldBounds(r, m));
 }
 
-// The camera skips a rig whose reach lies off-screen, so no pose of any kind may paint outside
-// it (a hat or a raised weapon would pop in at the screen edge).
-TEST(CharacterRigReach, EveryKindInEveryPoseStaysWithinTheCullingReach) {
-    using Motion = eng::RigPose::Motion;
-    float worst = 0;
-    for (int k = 0; k <= static_cast<int>(eng::RigKind::Fairy); ++k) {
-        eng::RigLook look = eng::RigLook::For(static_cast<eng::RigKind>(k));
-        for (Motion m : {Motion::Idle, Motion::Run, Motion::Attack, Motion::Dead})
-            for (int step = 0; step <= 20; ++step)
-                for (bool running : {false, true}) {
-                    eng::RigPose pose;
-                    pose.motion = m;
-                    pose.cycle = pose.attack = pose.fall = static_cast<float>(step) / 20.0f;
-                    pose.running = running;
-                    pose.eyesClosed = step % 2 == 1;
-                    pose.time = static_cast<float>(step) * 0.37f;
-                    std::vector<eng::DrawVertex> verts;
-                    eng::RigPainter painter(verts, 1.0f, look.outlineColor);  // one unit per rig pixel
-                    eng::RigArt::Paint(look, pose, painter);
-                    ASSERT_FALSE(verts.empty()) << k;
-                    for (const auto& v : verts) {
-                        float x = std::fabs(v.pos.x * look.bulk) / std::max(1.0f, std::fabs(look.bulk));
-                        worst = std::max({worst, x, std::fabs(v.pos.y)});
-                        ASSERT_LE(x, eng::CharacterRig::kReachPixels) << "kind " << k << " step " << step;
-                        ASSERT_LE(std::fabs(v.pos.y), eng::CharacterRig::kReachPixels) << "kind " << k << " step " << step;
-                    }
-                }
-    }
-    // Keep the reach honest too: a far too generous one would draw many rigs for nothing.
-    EXPECT_GT(worst, eng::CharacterRig::kReachPixels * 0.6f);
+// Two drawings that paint alike are still two looks: a painting remembered for one is never
+// handed to the other.
+TEST_F(CharacterRigTest, DrawingsNeverShareAPainting) {
+    EXPECT_NE(test::Drawing()->id(), test::Drawing()->id());
 }
 
 // A running character is drawn in a few steps per loop: a field of one kind shares that many
@@ -146,34 +126,6 @@ TEST_F(CharacterRigTest, ALoopIsDrawnInItsAnimationSteps) {
     }
     EXPECT_GT(seen.size(), 4u);
     EXPECT_LE(seen.size(), static_cast<size_t>(eng::CharacterRig::kCycleSteps));
-}
-
-// Looks said to stand still in time must really draw the same at any time (they share paintings
-// whatever the clock says).
-TEST(CharacterRigArt, LooksThatDoNotMoveWithTimeDrawTheSameAtAnyTime) {
-    using Motion = eng::RigPose::Motion;
-    int moving = 0;
-    for (int k = 0; k <= static_cast<int>(eng::RigKind::Fairy); ++k) {
-        eng::RigLook look = eng::RigLook::For(static_cast<eng::RigKind>(k));
-        auto paint = [&](Motion m, float time) {
-            eng::RigPose pose;
-            pose.motion = m;
-            pose.cycle = pose.attack = pose.fall = 0.25f;
-            pose.time = time;
-            std::vector<eng::DrawVertex> verts;
-            eng::RigPainter painter(verts, 1.0f, look.outlineColor);
-            eng::RigArt::Paint(look, pose, painter);
-            std::vector<float> out;
-            for (const auto& v : verts) out.insert(out.end(), {v.pos.x, v.pos.y, v.color.r, v.color.a});
-            return out;
-        };
-        bool differs = false;
-        for (Motion m : {Motion::Idle, Motion::Run, Motion::Attack, Motion::Dead})
-            differs = differs || paint(m, 0.0f) != paint(m, 0.77f) || paint(m, 0.0f) != paint(m, 5.3f);
-        if (eng::RigArt::MovesWithTime(look)) ++moving;
-        else EXPECT_FALSE(differs) << "kind " << k << " moves with time";
-    }
-    EXPECT_GT(moving, 0);
 }
 
 TEST_F(CharacterRigTest, AfterImageLeavesFadingCopiesWhileOn) {

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "support/EngineFixture.h"
+#include "support/TestRigDrawing.h"
 
 namespace {
 
@@ -79,11 +80,13 @@ TEST_F(CullingTest, SpritesWhollyOffScreenAreSkippedAndAnyThatReachInAreDrawn) {
 TEST_F(CullingTest, RigsAreKeptWhileTheirReachTouchesTheView) {
     // A rig one unit tall reaches 40 of its 24 pixels (about 1.67 units) from its feet.
     auto* near = eng::GameObject::Create("near")->AddComponent<eng::CharacterRig>();
+    near->SetDrawing(test::Drawing());
     near->transform()->SetPosition({4.4f, 0, 0});
     auto* far = eng::GameObject::Create("far")->AddComponent<eng::CharacterRig>();
+    far->SetDrawing(test::Drawing());
     far->transform()->SetPosition({4.6f, 0, 0});
     auto* tall = eng::GameObject::Create("tall")->AddComponent<eng::CharacterRig>();
-    tall->look.height = 2.0f;
+    tall->SetDrawing(test::Drawing(2.0f));
     tall->transform()->SetPosition({6.0f, 0, 0});
     eng::RenderSystem::BuildFrame();
     EXPECT_TRUE(Drawn(near));
@@ -132,7 +135,7 @@ protected:
         ASSERT_EQ(fast.vertices.size(), slow.vertices.size()) << label;
         ASSERT_FALSE(fast.vertices.empty()) << label;
         for (size_t i = 0; i < fast.vertices.size(); ++i) {
-            const eng::DrawVertex &a = fast.vertices[i], &b = slow.vertices[i];
+            const eng::ScreenVertex &a = fast.vertices[i], &b = slow.vertices[i];
             ASSERT_EQ(a.pos, b.pos) << label << " vertex " << i;
             ASSERT_EQ(a.uv, b.uv) << label << " vertex " << i;
             ASSERT_EQ(a.color, b.color) << label << " vertex " << i;
@@ -175,7 +178,8 @@ TEST_F(DrawPathTest, SpriteShapesMatchTheirWorldMeshThroughEveryChange) {
 
 struct RigSetup {
     const char* what;
-    eng::RigKind kind;
+    float height, bulk;
+    bool timed;
     eng::Vec3 scale;
     float angle;
     eng::Color color;
@@ -183,19 +187,19 @@ struct RigSetup {
     bool blink;
 };
 const RigSetup kRigs[] = {
-    {"plain soldier", eng::RigKind::Soldier, {1, 1, 1}, 0, eng::Color::White(), eng::CharacterRig::State::Idle, false},
-    {"broad tank, mirrored", eng::RigKind::Tank, {-1.5f, 1.5f, 1}, 0, eng::Color::White(), eng::CharacterRig::State::Run, false},
-    {"faded, turned covert", eng::RigKind::Covert, {1, 1, 1}, 20, eng::Color(1, 0.5f, 0.5f, 0.4f), eng::CharacterRig::State::Run, false},
-    {"flashing mage", eng::RigKind::PlayerMage, {0.8f, 0.8f, 1}, 0, eng::Color::White(), eng::CharacterRig::State::Idle, true},
-    {"falling supporter", eng::RigKind::Supporter, {1, 1, 1}, 0, eng::Color::White(), eng::CharacterRig::State::Dead, false},
-    {"slim child", eng::RigKind::GroupChild, {1, 1, 1}, 0, eng::Color::White(), eng::CharacterRig::State::Run, false},
-    {"fairy", eng::RigKind::Fairy, {1, 1, 1}, 0, eng::Color::White(), eng::CharacterRig::State::Idle, false},
+    {"plain", 1.0f, 1.0f, false, {1, 1, 1}, 0, eng::Color::White(), eng::CharacterRig::State::Idle, false},
+    {"broad and tall, mirrored", 1.5f, 1.35f, false, {-1.5f, 1.5f, 1}, 0, eng::Color::White(), eng::CharacterRig::State::Run, false},
+    {"faded, turned", 1.0f, 0.9f, false, {1, 1, 1}, 20, eng::Color(1, 0.5f, 0.5f, 0.4f), eng::CharacterRig::State::Run, false},
+    {"flashing, glowing", 1.2f, 1.0f, true, {0.8f, 0.8f, 1}, 0, eng::Color::White(), eng::CharacterRig::State::Idle, true},
+    {"falling", 1.0f, 1.0f, false, {1, 1, 1}, 0, eng::Color::White(), eng::CharacterRig::State::Dead, false},
+    {"small", 0.7f, 1.0f, false, {1, 1, 1}, 0, eng::Color::White(), eng::CharacterRig::State::Run, false},
+    {"hovering", 0.7f, 1.0f, true, {1, 1, 1}, 0, eng::Color::White(), eng::CharacterRig::State::Idle, false},
 };
 
 TEST_F(DrawPathTest, RigsMatchTheirWorldMeshInEveryLookAndPose) {
     for (const RigSetup& s : kRigs) {
         auto* rig = eng::GameObject::Create(s.what)->AddComponent<eng::CharacterRig>();
-        rig->SetKind(s.kind);
+        rig->SetDrawing(test::Drawing(s.height, s.bulk, s.timed));
         rig->transform()->SetPosition({0.5f, -1, 0});
         rig->transform()->SetLocalScale(s.scale);
         rig->transform()->SetLocalEulerAngles({0, 0, s.angle});
@@ -204,11 +208,11 @@ TEST_F(DrawPathTest, RigsMatchTheirWorldMeshInEveryLookAndPose) {
         if (s.blink) rig->Blink();
         Frames(7);
         Compare(rig, s.what);
-        // A look changed after drawing is painted anew, not taken from the last painting.
-        rig->look.bodyColor = eng::Color(0.1f, 0.9f, 0.3f, 1);
+        // A drawing changed after drawing is painted anew, not taken from the last painting.
+        rig->SetDrawing(test::Drawing(s.height, s.bulk, s.timed, eng::Color(0.1f, 0.9f, 0.3f, 1)));
         Compare(rig, std::string(s.what) + ", recoloured");
-        rig->SetKind(eng::RigKind::Sniper);
-        Compare(rig, std::string(s.what) + ", turned sniper");
+        rig->SetDrawing(test::Drawing(1.3f, 1.1f, false));
+        Compare(rig, std::string(s.what) + ", another drawing");
     }
 }
 

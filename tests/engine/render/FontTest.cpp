@@ -62,7 +62,7 @@ TEST_F(FontTest, GlyphQuadsSpanTheMeasuredWidth) {
     for (auto& v : list.vertices) {
         minX = std::min(minX, v.pos.x);
         maxX = std::max(maxX, v.pos.x);
-        maxY = std::max(maxY, v.pos.y);
+        maxY = std::max(maxY, list.height() - v.pos.y);  // the list's rows run downwards
     }
     EXPECT_NEAR(minX, 100, 6);
     EXPECT_NEAR(maxX, 100 + adv, 6);

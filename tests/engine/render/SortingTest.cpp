@@ -17,6 +17,7 @@ class SortingTest : public test::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        eng::SortingLayers::Set({"Background", "Default", "Enemy", "Effect", "Player", "UI"});
         auto* cam = eng::GameObject::Create("cam");
         cam->tag = "MainCamera";
         cam->AddComponent<eng::Camera>();

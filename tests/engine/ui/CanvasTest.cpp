@@ -116,3 +116,48 @@ TEST_F(CanvasSetupTest, CanvasOnAPlainTransformIsReportedAndSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether a canvas is nested follows every change above it, however often it was asked before.
+TEST_F(CanvasTest, NestingFollowsChangesAboveTheCanvas) {
+    eng::Canvas* outer = MakeCanvas("Outer");
+    eng::RectTransform* middle = MakeRect(RectOf(outer), "Middle", {0, 0}, {10, 10});
+    eng::RectTransform* innerRect = MakeRect(middle, "Inner", {0, 0}, {10, 10});
+    auto* inner = innerRect->gameObject()->AddComponent<eng::Canvas>();
+    auto ask = [&] {
+        // Asked twice: the second answer comes from what the first one remembered.
+        EXPECT_EQ(inner->rootCanvas(), inner->rootCanvas());
+        return inner->rootCanvas();
+    };
+    EXPECT_EQ(ask(), outer);
+    outer->SetEnabled(false);
+    EXPECT_EQ(ask(), inner);
+    outer->SetEnabled(true);
+    EXPECT_EQ(ask(), outer);
+    // A switched-off canvas on the way is passed over until it is switched on.
+    auto* between = middle->gameObject()->AddComponent<eng::Canvas>();
+    between->SetEnabled(false);
+    EXPECT_EQ(ask(), outer);
+    EXPECT_FALSE(inner->isRootCanvas());
+    between->SetEnabled(true);
+    EXPECT_EQ(inner->rootCanvas(), outer);
+    EXPECT_EQ(inner->renderOrder(), between->renderOrder());
+    between->overrideSorting = true;
+    between->sortingOrder = 7;
+    EXPECT_EQ(inner->renderOrder(), 7);
+    eng::Destroy(between);
+    EXPECT_EQ(inner->renderOrder(), outer->sortingOrder);
+    // Moved out from under the outer canvas and back; the outer canvas destroyed.
+    innerRect->SetParent(nullptr);
+    EXPECT_EQ(ask(), inner);
+    innerRect->SetParent(middle);
+    EXPECT_EQ(ask(), outer);
+    eng::Destroy(outer);
+    EXPECT_EQ(ask(), inner);
+    // A canvas added above nests it again at once.
+    auto* fresh = middle->gameObject()->AddComponent<eng::Canvas>();
+    EXPECT_EQ(ask(), fresh);
+}
+
+}  // namespace

@@ -52,21 +52,22 @@ protected:
         d.commands = dl.commands.size();
         float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
         for (const auto& cmd : dl.commands) {
-            const eng::DrawVertex* v = &dl.vertices[cmd.firstVertex];
+            const eng::ScreenVertex* v = &dl.vertices[cmd.firstVertex];
+            // The list's rows run down from the top; these checks think in y-up pixels.
+            auto at = [&](uint32_t i) { return eng::Vec2{v[i].pos.x, dl.height() - v[i].pos.y}; };
             auto tri = [&](eng::Vec2 a, eng::Vec2 b, eng::Vec2 c) {
                 d.area += std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) * 0.5f;
             };
-            if (cmd.kind == eng::DrawKind::Quad) {
-                tri(v[0].pos, v[1].pos, v[2].pos);
-                tri(v[0].pos, v[2].pos, v[3].pos);
-            } else {
-                for (uint32_t i = 0; i + 2 < cmd.vertexCount; i += 3) tri(v[i].pos, v[i + 1].pos, v[i + 2].pos);
-            }
+            const uint32_t corners = cmd.indexCount ? cmd.indexCount : cmd.vertexCount;
+            auto corner = [&](uint32_t k) {
+                return at(cmd.indexCount ? static_cast<uint32_t>(dl.indices[cmd.firstIndex + k]) : k);
+            };
+            for (uint32_t k = 0; k + 2 < corners; k += 3) tri(corner(k), corner(k + 1), corner(k + 2));
             for (uint32_t i = 0; i < cmd.vertexCount; ++i) {
-                x0 = std::min(x0, v[i].pos.x);
-                y0 = std::min(y0, v[i].pos.y);
-                x1 = std::max(x1, v[i].pos.x);
-                y1 = std::max(y1, v[i].pos.y);
+                x0 = std::min(x0, at(i).x);
+                y0 = std::min(y0, at(i).y);
+                x1 = std::max(x1, at(i).x);
+                y1 = std::max(y1, at(i).y);
             }
         }
         if (d.commands) d.bounds = {x0, y0, x1 - x0, y1 - y0};
@@ -129,7 +130,7 @@ TEST_F(ImageDrawTest, CanvasGroupAlphaFadesTheImage) {
     eng::DrawList dl;
     eng::UISystem::BuildDrawList(dl);
     ASSERT_FALSE(dl.vertices.empty());
-    EXPECT_NEAR(dl.vertices[0].color.a, 0.4f, 1e-6f);
+    EXPECT_EQ(dl.vertices[0].color.a, eng::Rgba8::From(eng::Color(1, 1, 1, 0.4f)).a);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(TextTest, DrawsInsideItsRectAndFadesWithItsAlpha) {
     for (const auto& v : dl.vertices) {
         x0 = std::min(x0, v.pos.x);
         x1 = std::max(x1, v.pos.x);
-        EXPECT_NEAR(v.color.a, 0.5f, 1e-5f);
+        EXPECT_EQ(v.color.a, eng::Rgba8::From(eng::Color(1, 1, 1, 0.5f)).a);
     }
     // Centred on the screen's middle, about as wide as its preferred width.
     EXPECT_NEAR((x0 + x1) * 0.5f, 540.0f, 6.0f);

@@ -288,10 +288,11 @@ TEST_F(UISystemTest, CanvasesDrawAfterTheWorldInSortingOrder) {
     Frames(1);
     const eng::DrawList& dl = eng::DrawList::Frame();
     int redAt = -1, blackAt = -1;
-    for (size_t i = 0; i < dl.commands.size(); ++i) {
-        const eng::Color& c = dl.vertices[dl.commands[i].firstVertex].color;
-        if (c == eng::Color::Red()) redAt = static_cast<int>(i);
-        if (c == eng::Color::Black()) blackAt = static_cast<int>(i);
+    // Alike quads share a command, so the order shows in the vertices.
+    for (size_t i = 0; i < dl.vertices.size(); ++i) {
+        const eng::Rgba8& c = dl.vertices[i].color;
+        if (c == eng::Rgba8::From(eng::Color::Red())) redAt = static_cast<int>(i);
+        if (c == eng::Rgba8::From(eng::Color::Black())) blackAt = static_cast<int>(i);
     }
     ASSERT_GE(redAt, 0);
     ASSERT_GE(blackAt, 0);

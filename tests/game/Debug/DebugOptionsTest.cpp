@@ -243,9 +243,19 @@ TEST_F(DebugOptionsTest, EnemyTogglesRecordFlagsWithinTheirKindsTemplates) {
     EXPECT_TRUE(options->EnemyToggle("EnemySoliderBat"));
     EXPECT_TRUE(console->Write("EnemyGroupHeadBeholder", true));
     EXPECT_TRUE(options->EnemyToggle("EnemyGroupHeadBeholder"));
-    // The scene has one soldier template: the duck's index lies beyond it.
+    // The scene holds the whole roster: the last soldier's toggle binds too.
     EXPECT_TRUE(console->Write("EnemySoldierDuck", true));
-    EXPECT_FALSE(options->EnemyToggle("EnemySoldierDuck"));
+    EXPECT_TRUE(options->EnemyToggle("EnemySoldierDuck"));
+    EXPECT_FALSE(options->EnemyToggle("EnemySoldierFrog"));
+    // Every toggle of the roster reads within its kind's list.
+    for (const char* m : {"EnemySoldierScorpion", "EnemySoldierWolf", "EnemySoldierRat", "EnemySoldierPig",
+                          "EnemyTankRedCrab", "EnemyTankBlueCrab", "EnemyTankTortoise", "EnemyTankBear",
+                          "EnemyTankEarthGolem", "EnemyCovertBrownStomp", "EnemyCovertDarkStomp",
+                          "EnemyCovertBlueSpirit", "EnemyCovertBrownSprit", "EnemySniperPurpleSpider",
+                          "EnemySniperRedSpider", "EnemySniperBlackSpider", "EnemyShutterBloodJelly",
+                          "EnemyShutterGreenJelly", "EnemyShutterCube", "EnemySupporterIceGolem"})
+        EXPECT_FALSE(options->EnemyToggle(m)) << m;
+    EXPECT_FALSE(eng::logging::CapturedContains("outside the list", eng::LogLevel::Warning));
 }
 
 TEST_F(DebugOptionsTest, AutoInputOptionsReachTheTyper) {

@@ -14,8 +14,8 @@ class EnemyDebugManagerTest : public test::EngineFixture {
 protected:
     EnemyDebugManager* Make() {
         auto* m = eng::GameObject::Create("EnemyDebugManager")->AddComponent<EnemyDebugManager>();
-        m->enemySoldier = {"EnemySoldier", "EnemySoldierBig"};
-        m->enemyGroupHead = {"EnemyGroupHead"};
+        m->enemySoldier = {"EnemySoliderBat", "EnemySoldierBig"};
+        m->enemyGroupHead = {"EnemyGroupHeadBeholder"};
         Frames(1);
         return m;
     }

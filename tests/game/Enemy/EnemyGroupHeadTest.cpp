@@ -17,7 +17,7 @@ using game::EnemyType;
 class EnemyGroupHeadTest : public test::EnemyKindFixture {
 protected:
     EnemyGroupHead* Head(eng::Vec3 at, float speed = 100000, float interval = 2.0f) {
-        EnemyGroupHead* h = Spawn<EnemyGroupHead>("EnemyGroupHead", at);
+        EnemyGroupHead* h = Spawn<EnemyGroupHead>("EnemyGroupHeadBeholder", at);
         h->speed = speed;
         h->health = 10;
         h->spawnInterval = interval;

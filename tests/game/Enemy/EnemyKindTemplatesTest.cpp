@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Enemy/EnemyGroupHead.h"
+#include "look/Looks.h"
 #include "Enemy/EnemyShatter.h"
 #include "Enemy/EnemySniper.h"
 #include "Enemy/EnemySupporter.h"
@@ -26,7 +27,7 @@ using game::EnemyType;
 struct KindCase {
     const char* name;
     EnemyType type;
-    eng::RigKind look;
+    const char* look;
 };
 
 void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
@@ -44,7 +45,7 @@ TEST_P(EnemyKindTemplate, BuildsAWholeEnemyOfItsKind) {
     ASSERT_TRUE(e->hitAreaCollider);
     EXPECT_TRUE(e->hitAreaCollider->gameObject()->CompareTag("Enemy"));
     ASSERT_TRUE(e->monster);
-    EXPECT_EQ(e->monster->look.kind, c.look);
+    EXPECT_EQ(e->monster->drawing(), game::Looks::Get(c.look));
     EXPECT_TRUE(e->canvas);
     EXPECT_TRUE(e->healthGauge);
     ASSERT_NE(e->baseParam, nullptr);
@@ -61,39 +62,39 @@ TEST_P(EnemyKindTemplate, BuildsAWholeEnemyOfItsKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, EnemyKindTemplate,
-    ::testing::Values(KindCase{"EnemyTank", EnemyType::tank, eng::RigKind::Tank},
-                      KindCase{"EnemyGroupHead", EnemyType::groupHead, eng::RigKind::GroupHead},
-                      KindCase{"EnemyShatter", EnemyType::shatter, eng::RigKind::Shatter},
-                      KindCase{"EnemyShatterChild", EnemyType::shatterChild, eng::RigKind::ShatterChild},
-                      KindCase{"EnemySniper", EnemyType::sniper, eng::RigKind::Sniper},
-                      KindCase{"EnemySpiderAttack", EnemyType::sniperBullet, eng::RigKind::SniperBullet},
-                      KindCase{"EnemySupporter", EnemyType::supporter, eng::RigKind::Supporter}),
+    ::testing::Values(KindCase{"EnemyTankRedCrab", EnemyType::tank, "crab_red"},
+                      KindCase{"EnemyGroupHeadBeholder", EnemyType::groupHead, "beholder"},
+                      KindCase{"EnemyShutterBloodJelly", EnemyType::shatter, "slime_red"},
+                      KindCase{"EnemyShatterChild", EnemyType::shatterChild, "jelly_drop"},
+                      KindCase{"EnemySniperPurpleSpider", EnemyType::sniper, "spider_purple"},
+                      KindCase{"EnemySpiderAttack", EnemyType::sniperBullet, "spiderling"},
+                      KindCase{"EnemySupporterIceGolem", EnemyType::supporter, "ice_golem"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class EnemyKindParts : public test::EnemyKindFixture {};
 
 TEST_F(EnemyKindParts, KindValuesComeFromTheirDataAndNameRegisteredTemplates) {
-    auto* tank = Spawn<game::EnemyTank>("EnemyTank");
+    auto* tank = Spawn<game::EnemyTank>("EnemyTankRedCrab");
     ASSERT_TRUE(tank->shieldGuage);
     EXPECT_NE(tank->shieldGuage.Get(), tank->healthGauge.Get());
     EXPECT_EQ(tank->shieldRecoveryWaitTime, tank->baseParam->ExtendParam1);
     EXPECT_EQ(static_cast<float>(tank->shieldRecoveryValue), tank->baseParam->ExtendParam2);
     EXPECT_EQ(tank->shieldRecoveryInterval, tank->baseParam->ExtendParam3);
 
-    auto* head = Spawn<game::EnemyGroupHead>("EnemyGroupHead");
+    auto* head = Spawn<game::EnemyGroupHead>("EnemyGroupHeadBeholder");
     EXPECT_EQ(head->spawnInterval, head->baseParam->ExtendParam1);
     EXPECT_EQ(game::TemplateKinds::EnemyTypeOf(head->child), EnemyType::groupChild);
 
-    auto* shatter = Spawn<game::EnemyShatter>("EnemyShatter");
+    auto* shatter = Spawn<game::EnemyShatter>("EnemyShutterBloodJelly");
     EXPECT_EQ(static_cast<float>(shatter->shuttedCount), shatter->baseParam->ExtendParam1);
     EXPECT_EQ(game::TemplateKinds::EnemyTypeOf(shatter->child), EnemyType::shatterChild);
 
-    auto* sniper = Spawn<game::EnemySniper>("EnemySniper");
+    auto* sniper = Spawn<game::EnemySniper>("EnemySniperPurpleSpider");
     ASSERT_TRUE(sniper->chargePoint);
     EXPECT_EQ(game::TemplateKinds::EnemyTypeOf(sniper->bullet), EnemyType::sniperBullet);
     EXPECT_TRUE(eng::Templates::Exists(sniper->chargeEffect));
 
-    auto* supporter = Spawn<game::EnemySupporter>("EnemySupporter");
+    auto* supporter = Spawn<game::EnemySupporter>("EnemySupporterIceGolem");
     EXPECT_TRUE(eng::Templates::Exists(supporter->line));
     auto* area = supporter->GetComponentInChildren<game::EnemySupporterLinkArea>();
     ASSERT_NE(area, nullptr);
@@ -104,7 +105,7 @@ TEST_F(EnemyKindParts, KindValuesComeFromTheirDataAndNameRegisteredTemplates) {
 }
 
 TEST_F(EnemyKindParts, TheMuzzleTurnsWithTheSniper) {
-    auto* sniper = Spawn<game::EnemySniper>("EnemySniper", {5, 10, 0});  // the player is to its left
+    auto* sniper = Spawn<game::EnemySniper>("EnemySniperPurpleSpider", {5, 10, 0});  // the player is to its left
     Frames(1);
     EXPECT_LT(sniper->chargePoint->position().x, sniper->Position().x);
 }

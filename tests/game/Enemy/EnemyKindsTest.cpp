@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Enemy/EnemyCovert.h"
+#include "look/Looks.h"
 #include "Enemy/EnemyGroupChild.h"
 #include "Enemy/EnemySoldier.h"
 #include "EnemyTestSupport.h"
@@ -34,7 +35,7 @@ protected:
     }
     // A soldier with fixed values and no chance of a variant unless a test sets one.
     EnemySoldier* Soldier(eng::Vec3 at, float speed = 20) {
-        EnemySoldier* s = Spawn<EnemySoldier>("EnemySoldier", at);
+        EnemySoldier* s = Spawn<EnemySoldier>("EnemySoliderBat", at);
         s->speed = speed;
         s->health = 10;
         s->EnlargedAppearProbability = -1;
@@ -160,7 +161,7 @@ TEST_F(EnemyKindsTest, GroupChildHaltsForGoodNearThePlayer) {
 }
 
 TEST_F(EnemyKindsTest, CovertWithoutWordCanvasWalksLikeASoldier) {
-    auto* covert = Spawn<game::EnemyCovert>("EnemyCovert", {0, 10, 0});
+    auto* covert = Spawn<game::EnemyCovert>("EnemyCovertBrownStomp", {0, 10, 0});
     covert->wordCanvas.Reset();
     covert->speed = 20;
     Seconds(10);
@@ -186,7 +187,7 @@ TEST_F(EnemyKindsTest, ASoldierThatReachesThePlayerAttacksIt) {
 struct TemplateCase {
     const char* name;
     EnemyType type;
-    eng::RigKind look;
+    const char* look;
     bool masked;
 };
 
@@ -207,7 +208,7 @@ TEST_P(EnemyTemplate, BuildsAWholeEnemyOfItsKind) {
     EXPECT_TRUE(e->hitAreaCollider->gameObject()->CompareTag("Enemy"));
     EXPECT_EQ(e->hitAreaCollider->transform()->parent(), e->transform());
     ASSERT_TRUE(e->monster);
-    EXPECT_EQ(e->monster->look.kind, c.look);
+    EXPECT_EQ(e->monster->drawing(), game::Looks::Get(c.look));
     ASSERT_TRUE(e->canvas);
     EXPECT_EQ(e->canvas->renderMode, eng::RenderMode::WorldSpace);
     EXPECT_TRUE(e->healthGauge);
@@ -225,10 +226,10 @@ TEST_P(EnemyTemplate, BuildsAWholeEnemyOfItsKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EnemyTemplate,
-                         ::testing::Values(TemplateCase{"EnemySoldier", EnemyType::soldier, eng::RigKind::Soldier, false},
-                                           TemplateCase{"EnemyCovert", EnemyType::covert, eng::RigKind::Covert, true},
+                         ::testing::Values(TemplateCase{"EnemySoliderBat", EnemyType::soldier, "bat", false},
+                                           TemplateCase{"EnemyCovertBrownStomp", EnemyType::covert, "stump_brown", true},
                                            TemplateCase{"EnemyGroupChild", EnemyType::groupChild,
-                                                        eng::RigKind::GroupChild, false}),
+                                                        "eyeling", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -236,7 +236,7 @@ TEST_F(EnemySpawnTest, DestroyedEnemiesLeaveTheListNextFrameInOrder) {
 
 TEST_F(EnemySpawnTest, MoveStopEndsSpawningAndStopsEveryEnemy) {
     EnemyManager* m = MakeManager({{0, 10, 0}});
-    m->groups = {Table(EnemyType::soldier, {{1, 10}}, {{1, 100, "EnemySoldier"}})};
+    m->groups = {Table(EnemyType::soldier, {{1, 10}}, {{1, 100, "EnemySoliderBat"}})};
     m->StartSpawn();
     Frames(30);
     ASSERT_EQ(m->Enemies().size(), 1u);

@@ -20,7 +20,7 @@ using game::EnemyType;
 class EnemyShatterTest : public test::EnemyKindFixture {
 protected:
     EnemyShatter* Shatter(int32_t count, eng::Vec3 at = {0, 10, 0}) {
-        EnemyShatter* s = Spawn<EnemyShatter>("EnemyShatter", at);
+        EnemyShatter* s = Spawn<EnemyShatter>("EnemyShutterBloodJelly", at);
         s->shuttedCount = count;
         s->health = 5;
         s->speed = 40;

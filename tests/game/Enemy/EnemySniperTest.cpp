@@ -29,7 +29,7 @@ class EnemySniperTest : public test::EnemyKindFixture {
 protected:
     // A sniper 10 units up that reaches its stop point, 5 units up, in 2 seconds.
     EnemySniper* Sniper(eng::Vec3 at = {0, 10, 0}) {
-        EnemySniper* s = Spawn<EnemySniper>("EnemySniper", at);
+        EnemySniper* s = Spawn<EnemySniper>("EnemySniperPurpleSpider", at);
         s->speed = 2;
         s->health = 10;
         return s;

@@ -26,7 +26,7 @@ class EnemySupporterTest : public test::EnemyKindFixture {
 protected:
     // A supporter that stays where it is put (its walk would take a day).
     EnemySupporter* Supporter(eng::Vec3 at) {
-        EnemySupporter* s = Spawn<EnemySupporter>("EnemySupporter", at);
+        EnemySupporter* s = Spawn<EnemySupporter>("EnemySupporterIceGolem", at);
         s->speed = 100000;
         return s;
     }

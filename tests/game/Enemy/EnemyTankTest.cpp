@@ -19,7 +19,7 @@ class EnemyTankTest : public test::EnemyKindFixture {
 protected:
     // A tank far off that hardly moves: shield 20, wait 3 s, steps of 5 every 0.5 s.
     EnemyTank* Tank(int32_t shield = 20) {
-        EnemyTank* t = Spawn<EnemyTank>("EnemyTank", {0, 50, 0});
+        EnemyTank* t = Spawn<EnemyTank>("EnemyTankRedCrab", {0, 50, 0});
         t->speed = 100000;
         t->health = 30;
         t->shield = shield;

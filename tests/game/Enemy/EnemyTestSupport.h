@@ -66,7 +66,7 @@ protected:
         eng::Templates::Register(kStandingEnemy, [](const eng::TemplateInfo& info) {
             eng::GameObject* root = eng::GameObject::Create(info.name);
             auto* enemy = root->AddComponent<game::EnemyBase>();
-            game::BuildEnemyParts(root, enemy, nullptr, eng::RigKind::Soldier, game::EnemyWordDisplay::World);
+            game::BuildEnemyParts(root, enemy, nullptr, "bat", game::EnemyWordDisplay::World);
             return root;
         });
         player = game::PlayerManager::Instance();

@@ -20,7 +20,7 @@ protected:
         eng::Templates::Register(kTallStanding, [](const eng::TemplateInfo& info) {
             eng::GameObject* root = eng::GameObject::Create(info.name);
             auto* enemy = root->AddComponent<game::EnemyBase>();
-            game::BuildEnemyParts(root, enemy, nullptr, eng::RigKind::Tank, game::EnemyWordDisplay::World);
+            game::BuildEnemyParts(root, enemy, nullptr, "crab_red", game::EnemyWordDisplay::World);
             return root;
         });
         MakePlayer(game::kWeaponBulletTemplate, true);
@@ -34,12 +34,12 @@ TEST_F(TypingDeliversTheKillTest, BulletsReachTheQueuedEnemyFromEverySide) {
         eng::Vec3 at;
     };
     const Case cases[] = {
-        {"soldier above", "EnemySoldier", {0, 6, 0}},
-        {"soldier upper left", "EnemySoldier", {-2.5f, 4, 0}},
-        {"soldier upper right", "EnemySoldier", {2.5f, 4.5f, 0}},
-        {"soldier level on the left", "EnemySoldier", {-2.8f, 0, 0}},
-        {"soldier level on the right", "EnemySoldier", {2.8f, 0, 0}},
-        {"soldier below", "EnemySoldier", {1.5f, -5, 0}},
+        {"soldier above", "EnemySoliderBat", {0, 6, 0}},
+        {"soldier upper left", "EnemySoliderBat", {-2.5f, 4, 0}},
+        {"soldier upper right", "EnemySoliderBat", {2.5f, 4.5f, 0}},
+        {"soldier level on the left", "EnemySoliderBat", {-2.8f, 0, 0}},
+        {"soldier level on the right", "EnemySoliderBat", {2.8f, 0, 0}},
+        {"soldier below", "EnemySoliderBat", {1.5f, -5, 0}},
         {"tall enemy level on the left", kTallStanding, {-2.8f, 0, 0}},
         {"tall enemy level on the right far", kTallStanding, {8, 0, 0}},
         {"tall enemy below", kTallStanding, {0, -4, 0}},

@@ -231,8 +231,6 @@ const BrokenCase kCases[] = {
     {"tank shield that never comes back", {{"enemy_params", "tank", R"({"EnemyType": "tank", "WordLevel": 4, "Speed": 30, "Exp": 60, "Health": 30, "Shield": 20,
           "Damage": 25, "ExtendParam1": 3, "ExtendParam2": 0, "ExtendParam3": 0.5})"}},
      "data/enemy_params/tank.json", "ExtendParam2", "shield recovery value"},
-    {"two parameter files for one kind", {{"enemy_params", "zsoldier", R"({"EnemyType": "soldier", "WordLevel": 1, "Speed": 20, "Exp": 20, "Health": 5, "Shield": 0, "Damage": 10})"}},
-     "data/enemy_params/zsoldier.json", "EnemyType", "a kind no other enemy parameter has"},
     // Folders.
     {"file in a folder nothing reads", {{"weapons", "gun", R"({"Damage": 10})"}}, "data/weapons/gun.json", "", "no data type reads"},
 };

@@ -35,14 +35,21 @@ TEST_F(DebugSetupTest, GameMainFillsTheDebugManagersFromItsTemplates) {
     Frames(1);
     ASSERT_TRUE(EnemyDebugManager::Existing());
     auto* enemies = EnemyDebugManager::Instance();
-    EXPECT_EQ(enemies->enemySoldier, (std::vector<std::string>{"EnemySoldier"}));
-    EXPECT_EQ(enemies->enemyTank, (std::vector<std::string>{"EnemyTank"}));
-    EXPECT_EQ(enemies->enemyCovert, (std::vector<std::string>{"EnemyCovert"}));
-    EXPECT_EQ(enemies->enemySniper, (std::vector<std::string>{"EnemySniper"}));
-    EXPECT_EQ(enemies->enemyShutter, (std::vector<std::string>{"EnemyShatter"}));
-    EXPECT_EQ(enemies->enemySupporter, (std::vector<std::string>{"EnemySupporter"}));
-    EXPECT_EQ(enemies->enemyGroupHead, (std::vector<std::string>{"EnemyGroupHead"}));
-    EXPECT_EQ(enemies->enemySoldierEnableFlag.size(), 1u);
+    // The whole roster, kind by kind in the console's order: every enemy toggle binds.
+    EXPECT_EQ(enemies->enemySoldier,
+              (std::vector<std::string>{"EnemySoliderBat", "EnemySoldierScorpion", "EnemySoldierWolf", "EnemySoldierRat",
+                                        "EnemySoldierPig", "EnemySoldierFrog", "EnemySoldierDuck"}));
+    EXPECT_EQ(enemies->enemyTank, (std::vector<std::string>{"EnemyTankRedCrab", "EnemyTankBlueCrab", "EnemyTankTortoise",
+                                                             "EnemyTankBear", "EnemyTankEarthGolem"}));
+    EXPECT_EQ(enemies->enemyCovert, (std::vector<std::string>{"EnemyCovertBrownStomp", "EnemyCovertDarkStomp",
+                                                               "EnemyCovertBlueSpirit", "EnemyCovertBrownSprit"}));
+    EXPECT_EQ(enemies->enemySniper, (std::vector<std::string>{"EnemySniperPurpleSpider", "EnemySniperRedSpider",
+                                                               "EnemySniperBlackSpider"}));
+    EXPECT_EQ(enemies->enemyShutter,
+              (std::vector<std::string>{"EnemyShutterBloodJelly", "EnemyShutterGreenJelly", "EnemyShutterCube"}));
+    EXPECT_EQ(enemies->enemySupporter, (std::vector<std::string>{"EnemySupporterIceGolem"}));
+    EXPECT_EQ(enemies->enemyGroupHead, (std::vector<std::string>{"EnemyGroupHeadBeholder"}));
+    EXPECT_EQ(enemies->enemySoldierEnableFlag.size(), 7u);
 
     auto* weapons = WeaponDebugManager::Instance();
     ASSERT_EQ(weapons->mainWeapons.size(), 1u);

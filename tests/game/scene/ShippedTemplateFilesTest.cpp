@@ -15,12 +15,7 @@
 #include "engine/core/DataAssets.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
-#include "scene/CometTemplates.h"
-#include "scene/FamiliarTemplates.h"
-#include "scene/JacksFieldTemplates.h"
-#include "scene/OrbitPulseTemplates.h"
 #include "scene/PlayerTemplates.h"
-#include "scene/TrapTemplates.h"
 #include "support/EngineFixture.h"
 
 namespace {

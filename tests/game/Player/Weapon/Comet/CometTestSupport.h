@@ -17,7 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "game/Player/PlayerTestSupport.h"
-#include "scene/CometTemplates.h"
+#include "scene/PlayerTemplates.h"
 #include "typing/PlayerKeyTypeControl.h"
 
 namespace test {

@@ -17,7 +17,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "scene/JacksFieldTemplates.h"
+#include "scene/PlayerTemplates.h"
 #include "typing/InputWordControl.h"
 
 namespace test {

@@ -11,7 +11,7 @@
 #include "../../PlayerTestSupport.h"
 #include "core/LevelUpItem.h"
 #include "engine/core/World.h"
-#include "scene/TrapTemplates.h"
+#include "scene/PlayerTemplates.h"
 
 namespace test {
 

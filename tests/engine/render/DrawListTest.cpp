@@ -1,0 +1,50 @@
+// The frame's draw list holds vertices in the renderer's own layout and joins alike draws.
+#include <gtest/gtest.h>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+TEST(DrawListTest, QuadsAreIndexedFlippedAndPackedAndAlikeOnesShareACommand) {
+    eng::DrawList dl;
+    dl.SetHeight(100);
+    dl.AddRect({10, 20, 30, 40}, eng::Color(1, 0.5f, 0, 0.25f));
+    dl.AddRect({0, 0, 5, 5}, eng::Color::White());
+    ASSERT_EQ(dl.commands.size(), 1u);
+    const eng::DrawCommand& c = dl.commands[0];
+    EXPECT_EQ(c.vertexCount, 8u);
+    ASSERT_EQ(c.indexCount, 12u);
+    // Rows run down from the top: the bottom-left corner at y 20 lands on row 80.
+    EXPECT_EQ(dl.vertices[0].pos, eng::Vec2(10, 80));
+    EXPECT_EQ(dl.vertices[2].pos, eng::Vec2(40, 40));
+    EXPECT_EQ(dl.vertices[0].color, (eng::Rgba8{255, 128, 0, 64}));
+    // The second quad's indices point at its own vertices within the shared command.
+    for (uint32_t i = 0; i < 6; ++i) {
+        EXPECT_LT(dl.indices[i], 4) << i;
+        EXPECT_GE(dl.indices[6 + i], 4) << i;
+        EXPECT_EQ(dl.indices[6 + i], dl.indices[i] + 4) << i;
+    }
+}
+
+TEST(DrawListTest, ADifferentTextureOrATriangleListStartsANewCommand) {
+    auto tex = eng::Texture::CreateAlpha(4, 4, eng::Texture::Filter::Nearest);
+    eng::DrawList dl;
+    dl.SetHeight(10);
+    dl.AddRect({0, 0, 1, 1}, eng::Color::White());
+    dl.AddRect({0, 0, 1, 1}, eng::Color::White(), tex.get());
+    const eng::DrawVertex tri[3] = {{{0, 0}, {}, eng::Color::White()}, {{1, 0}, {}, eng::Color::White()},
+                                    {{0, 1}, {2, -1}, eng::Color(2, -1, 0.5f, 1)}};
+    dl.AddTriangles(tri, 3, tex.get());
+    dl.AddTriangles(tri, 3, tex.get());
+    ASSERT_EQ(dl.commands.size(), 3u);
+    EXPECT_EQ(dl.commands[1].texture, tex.get());
+    EXPECT_EQ(dl.commands[2].indexCount, 0u);
+    EXPECT_EQ(dl.commands[2].vertexCount, 6u);
+    // What the renderer would refuse or misread is clamped as it is written.
+    const eng::ScreenVertex& v = dl.vertices[dl.commands[2].firstVertex + 2];
+    EXPECT_EQ(v.uv, eng::Vec2(1, 0));
+    EXPECT_EQ(v.color, (eng::Rgba8{255, 0, 128, 255}));
+}
+
+}  // namespace
