@@ -109,8 +109,7 @@ eng::GameObject* BuildSupporter(const eng::TemplateInfo& info, const SupporterFa
     circle->radius = family.linkRadius;
     area->AddComponent<EnemySupporterLinkArea>()->supporter = supporter;
     // A faint ring on the ground shows how far the protection reaches.
-    float d = 2 * family.linkRadius;
-    AddShape(area, Ring(0.04f), {d, d}, family.ringColor, "Default");
+    family.ring.AddTo(area, family.linkRadius);
     return supporter->gameObject();
 }
 
@@ -118,24 +117,10 @@ eng::GameObject* BuildSupporter(const eng::TemplateInfo& info, const SupporterFa
 
 eng::GameObject* BuildChargeEffect(const eng::TemplateInfo& info, const SniperFamilyDef& f) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
-    const float size = f.chargeSize;
-    AddShape(root, eng::ShapeKind::Circle, {size, size}, f.chargeGlow, "Effect");
-    AddShape(Child("Core", root), eng::ShapeKind::Star, {0.35f * size, 0.35f * size}, f.chargeCore, "Effect", 1);
-    AddShape(Child("Rim", root), Ring(0.12f), {1.25f * size, 1.25f * size}, f.chargeRim, "Effect");
-
-    // Sparks drawn in towards the muzzle while the shot gathers.
-    auto* sparks = root->AddComponent<eng::ParticleSystem>();
-    sparks->loop = true;
-    sparks->duration = 1.0f;
-    sparks->rateOverTime = 14;
-    sparks->startLifetime = 0.4f;
-    sparks->startSpeed = -1.2f;
-    sparks->startSize = 0.07f;
-    sparks->startColor = f.chargeSparks;
-    sparks->emitterShape = eng::ParticleSystem::EmitterShape::Circle;
-    sparks->radius = 0.5f;
-    sparks->simulationSpace = eng::ParticleSystem::SimulationSpace::World;
-    sparks->SetSortingLayerName("Effect");
+    f.chargeGlow.AddTo(root);
+    f.chargeCore.AddTo(Child("Core", root));
+    f.chargeRim.AddTo(Child("Rim", root));
+    f.chargeSparks.AddTo(root);
     return root;
 }
 

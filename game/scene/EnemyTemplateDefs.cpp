@@ -71,7 +71,6 @@ void SniperFamilyDef::Read(eng::DataReader& r, SniperFamilyDef& out) {
     EnemyFamilyDef::Read(r, out);
     r.Optional("bullet", out.bullet);
     r.Optional("muzzle", out.muzzle, kCoordinate);
-    r.Optional("chargeSize", out.chargeSize, kPositive);
     r.Optional("chargeGlow", out.chargeGlow);
     r.Optional("chargeCore", out.chargeCore);
     r.Optional("chargeRim", out.chargeRim);
@@ -81,7 +80,7 @@ void SniperFamilyDef::Read(eng::DataReader& r, SniperFamilyDef& out) {
 void SupporterFamilyDef::Read(eng::DataReader& r, SupporterFamilyDef& out) {
     EnemyFamilyDef::Read(r, out);
     r.Optional("linkRadius", out.linkRadius, kPositive);
-    r.Optional("ringColor", out.ringColor);
+    r.Optional("ring", out.ring);
     r.Optional("lineWidth", out.lineWidth, kPositive);
     r.Optional("lineStart", out.lineStart);
     r.Optional("lineEnd", out.lineEnd);

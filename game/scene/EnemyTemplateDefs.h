@@ -16,6 +16,7 @@
 
 #include "engine/core/Math.h"
 #include "scene/TemplateKit.h"
+#include "scene/TemplateLooks.h"
 
 namespace eng {
 class DataReader;
@@ -88,19 +89,27 @@ struct SniperFamilyDef : EnemyFamilyDef {
     EnemyEntryDef bullet{"EnemySpiderAttack", "spiderling", "sniper_bullet"};
     // Where the shot gathers and leaves, as fractions of the look's height from its feet.
     eng::Vec2 muzzle{0.4f, 0.18f};
-    // The charge glow: its size in world units before it shrinks, and its colours.
-    float chargeSize = 0.8f;
-    eng::Color chargeGlow = eng::Color::Hex(0xff5a3c, 0.45f);
-    eng::Color chargeCore = eng::Color::Hex(0xffe08a);
-    eng::Color chargeRim = eng::Color::Hex(0xff8a5c, 0.8f);
-    eng::Color chargeSparks = eng::Color::Hex(0xffc36b);
+    // The charge: a glow with a star at its core and a rim (world units, before it shrinks), and
+    // sparks drawn in towards the muzzle while the shot gathers.
+    ShapeLook chargeGlow{.kind = eng::ShapeKind::Circle, .size = {0.8f, 0.8f},
+                         .color = eng::Color::Hex(0xff5a3c, 0.45f), .layer = "Effect"};
+    ShapeLook chargeCore{.kind = eng::ShapeKind::Star, .size = {0.28f, 0.28f}, .color = eng::Color::Hex(0xffe08a),
+                         .layer = "Effect", .order = 1};
+    ShapeLook chargeRim{.kind = eng::ShapeKind::Ring, .thickness = 0.12f, .size = {1.0f, 1.0f},
+                        .color = eng::Color::Hex(0xff8a5c, 0.8f), .layer = "Effect"};
+    ParticleLook chargeSparks{.loop = true, .duration = 1.0f, .rateOverTime = 14, .startLifetime = 0.4f,
+                              .startSpeed = -1.2f, .startSize = 0.07f, .startColor = eng::Color::Hex(0xffc36b),
+                              .emitterShape = eng::ParticleSystem::EmitterShape::Circle, .radius = 0.5f,
+                              .simulationSpace = eng::ParticleSystem::SimulationSpace::World, .layer = "Effect"};
     static void Read(eng::DataReader& r, SniperFamilyDef& out);
 };
 
 struct SupporterFamilyDef : EnemyFamilyDef {
-    // The link area's radius in world units and the faint ring that shows it.
+    // The link area's radius in world units and the faint ring on the ground that shows it (its
+    // size counts in link radii across: 2 reaches the rim).
     float linkRadius = 2.5f;
-    eng::Color ringColor = eng::Color::Hex(0x6cc96c, 0.35f);
+    ShapeLook ring{.kind = eng::ShapeKind::Ring, .thickness = 0.04f, .size = {2.0f, 2.0f},
+                   .color = eng::Color::Hex(0x6cc96c, 0.35f), .layer = "Default"};
     // The line drawn to each protected enemy.
     float lineWidth = 0.07f;
     eng::Color lineStart = eng::Color::Hex(0x9dff9d, 0.9f);

@@ -42,6 +42,15 @@ TEST_F(EnemyRosterTest, TheRosterHoldsTheConsolesTemplatesInItsOrder) {
     std::vector<std::string> names;
     for (const game::RosterEntry& r : game::EnemyRoster()) names.push_back(r.entry.name);
     EXPECT_EQ(names, kRoster);
+    // Every shipped file reads as its family's definition without a word.
+    game::ReadEnemyTemplateFile<game::EnemyPartsDef>("parts");
+    game::ReadEnemyTemplateFile<game::TankFamilyDef>("tank");
+    game::ReadEnemyTemplateFile<game::ParentFamilyDef>("group_head");
+    game::ReadEnemyTemplateFile<game::ParentFamilyDef>("shatter");
+    auto snipers = game::ReadEnemyTemplateFile<game::SniperFamilyDef>("sniper");
+    auto supporters = game::ReadEnemyTemplateFile<game::SupporterFamilyDef>("supporter");
+    EXPECT_EQ(snipers.chargeRim.kind, eng::ShapeKind::Ring);
+    EXPECT_EQ(supporters.ring.kind, eng::ShapeKind::Ring);
     EXPECT_FALSE(eng::logging::CapturedContains("templates/enemies", eng::LogLevel::Warning));
 }
 
