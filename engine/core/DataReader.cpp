@@ -56,7 +56,12 @@ std::string Shown(const nlohmann::json& v) {
     constexpr size_t kMost = 60;
     if (IsOverflow(v)) return v.get<std::string>().substr(kOverflowMark.size());
     std::string s = v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (s.size() > kMost) s = s.substr(0, kMost) + "...";
+    if (s.size() > kMost) {
+        // Cut between characters, never inside one.
+        size_t cut = kMost;
+        while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xc0) == 0x80) --cut;
+        s = s.substr(0, cut) + "...";
+    }
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRoles.h"
@@ -48,6 +49,8 @@ Canvas* Canvas::Above() const {
     c.length = 0;
     c.offCount = 0;
     c.above = nullptr;
+    c.groupCount = 0;
+    c.groupsKnown = true;
     for (const Transform* p = transform()->parent(); p; p = p->parent()) {
         if (c.length == AboveCache::kMaxPath) {
             // Deeper than remembered: searched afresh every time.
@@ -56,6 +59,14 @@ Canvas* Canvas::Above() const {
         }
         c.path[c.length++] = p;
         for (const auto& comp : p->gameObject()->components()) {
+            if (CanvasGroup* g = UIRoles::AsCanvasGroup(comp.get()); g && !g->IsDestroyed()) {
+                if (c.groupCount == AboveCache::kMaxGroups) {
+                    c.groupsKnown = false;
+                } else {
+                    c.groupLevels[c.groupCount] = c.length - 1;
+                    c.groups[c.groupCount++] = g;
+                }
+            }
             Canvas* cv = UIRoles::AsCanvas(comp.get());
             if (!cv || cv->IsDestroyed()) continue;
             if (cv->enabled()) {
@@ -82,6 +93,15 @@ Camera* Canvas::EffectiveCamera() const {
 RectTransform* Canvas::rectTransform() const { return UIRoles::AsRectTransform(transform()); }
 
 bool Canvas::isRootCanvas() const { return Above() == nullptr; }
+
+bool Canvas::GroupsAbove(CanvasGroup* const*& groups, const int*& levels, int& count) const {
+    if (Above() != nullptr || above_.version == 0 || !above_.groupsKnown) return false;
+    // A group destroyed since is left out here; the next canvas change drops it for good.
+    groups = above_.groups;
+    levels = above_.groupLevels;
+    count = above_.groupCount;
+    return true;
+}
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;

@@ -20,6 +20,7 @@
 namespace eng {
 
 class Camera;
+class CanvasGroup;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
@@ -72,12 +73,17 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
+    // For a root canvas: the canvas groups on the objects above it, nearest first, each with how
+    // many objects up it sits (so a group ignoring its parents can cut the rest off). False when
+    // the canvas is not a root or the chain is too deep to remember (then search the parents).
+    bool GroupsAbove(CanvasGroup* const*& groups, const int*& levels, int& count) const;
+
 private:
     // The nearest enabled canvas above this one (null when root), remembered with what it was
     // found from: the chain of parents up to it, the canvases switched off on the way, and the
     // canvas registry's version (any canvas made, enabled, disabled or destroyed moves it). Every
     // frame asks each canvas whether it is a root several times; the answer only has to be
-    // checked, not searched for again.
+    // checked, not searched for again. Canvas groups count as canvases for the version.
     Canvas* Above() const;
     struct AboveCache {
         static constexpr int kMaxPath = 8;
@@ -87,6 +93,12 @@ private:
         int offCount = 0;
         const Canvas* off[kMaxPath] = {};  // switched-off canvases on the way
         Canvas* above = nullptr;
+        // Canvas groups met on the way (all the way up for a root canvas).
+        static constexpr int kMaxGroups = 8;
+        int groupCount = 0;
+        bool groupsKnown = false;
+        CanvasGroup* groups[kMaxGroups] = {};
+        int groupLevels[kMaxGroups] = {};
     };
     mutable AboveCache above_;
     uint64_t seq_ = 0;

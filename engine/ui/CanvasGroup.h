@@ -3,11 +3,16 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/UISystem.h"
 
 namespace eng {
 
 class CanvasGroup : public Component {
 public:
+    // Canvases remember the groups above them: a group made or gone tells them to look again.
+    CanvasGroup() { UISystem::CanvasesChanged(); }
+    ~CanvasGroup() override { UISystem::CanvasesChanged(); }
+
     // Multiplies the alpha of every graphic in the subtree (0..1).
     float alpha = 1.0f;
     // Whether controls in the subtree respond to taps.

@@ -116,17 +116,25 @@ bool CollectBatch(Canvas* c, std::vector<Item>& out) {
     if (!c->WorldToScreenMatrix(toScreen)) return false;
     float alpha = 1.0f;
     bool blocks = true;
-    // A canvas sorting on its own still fades and blocks with the groups above it.
-    for (Transform* p = c->transform()->parent(); p; p = p->parent()) {
-        bool stop = false;
-        for (const auto& comp : p->gameObject()->components()) {
-            CanvasGroup* g = UIRoles::AsCanvasGroup(comp.get());
-            if (!g || g->IsDestroyed() || !g->enabled()) continue;
-            alpha *= g->alpha;
-            blocks = blocks && g->blocksRaycasts;
-            stop = stop || g->ignoreParentGroups;
-        }
-        if (stop) break;
+    // A canvas sorting on its own still fades and blocks with the groups above it; a level
+    // holding a group that ignores its parents is the last one.
+    bool stop = false;
+    auto apply = [&](CanvasGroup* g) {
+        if (!g || g->IsDestroyed() || !g->enabled()) return;
+        alpha *= g->alpha;
+        blocks = blocks && g->blocksRaycasts;
+        stop = stop || g->ignoreParentGroups;
+    };
+    CanvasGroup* const* groups = nullptr;
+    const int* levels = nullptr;
+    int count = 0;
+    if (c->GroupsAbove(groups, levels, count)) {
+        // What the canvas remembers of its parents, level by level.
+        for (int i = 0; i < count && !stop;)
+            for (const int level = levels[i]; i < count && levels[i] == level; ++i) apply(groups[i]);
+    } else {
+        for (Transform* p = c->transform()->parent(); p && !stop; p = p->parent())
+            for (const auto& comp : p->gameObject()->components()) apply(UIRoles::AsCanvasGroup(comp.get()));
     }
     Visit(c->transform(), c->transform()->localToWorldMatrix(), toScreen, alpha, blocks, true, out);
     return true;

@@ -159,6 +159,13 @@ TEST(DataReaderTest, GoodValuesOfEveryTypeAreRead) {
     EXPECT_EQ(deep.x, 9);
 }
 
+TEST(DataReaderTest, ALongValueIsCutBetweenCharacters) {
+    std::string text = "\"" + std::string(58, 'a') + "\xC3\xA9\xC3\xA9\"";
+    const std::string shown = eng::detail::Shown(json::parse(text));
+    EXPECT_EQ(shown, "\"" + std::string(58, 'a') + "...");
+    EXPECT_EQ(eng::detail::Shown(json("\xFF")), "\"\xEF\xBF\xBD\"");  // a broken byte shows as U+FFFD
+}
+
 TEST(DataReaderTest, EnumerationNamesFollowTheirValues) {
     EXPECT_EQ(eng::detail::SplitEnumNames("a = 0, b,\n c = 2,"), (std::vector<std::string_view>{"a", "b", "c"}));
     EXPECT_THROW(eng::detail::SplitEnumNames("a, b = 5"), std::logic_error);

@@ -5,6 +5,8 @@
 #include "UIFixture.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UISystem.h"
 
@@ -158,6 +160,41 @@ TEST_F(CanvasTest, NestingFollowsChangesAboveTheCanvas) {
     // A canvas added above nests it again at once.
     auto* fresh = middle->gameObject()->AddComponent<eng::Canvas>();
     EXPECT_EQ(ask(), fresh);
+}
+
+}  // namespace
+
+namespace {
+
+// A root canvas under plain objects fades with the canvas groups on them, as they change.
+TEST_F(CanvasTest, RootCanvasFadesWithTheGroupsAboveIt) {
+    eng::GameObject* top = eng::GameObject::Create("Top");
+    eng::GameObject* holder = eng::GameObject::Create("Holder");
+    holder->transform()->SetParent(top->transform());
+    eng::Canvas* canvas = MakeCanvas("Canvas");
+    RectOf(canvas)->SetParent(holder->transform(), false);
+    auto* image = MakeRect(RectOf(canvas), "Image", {0, 0}, {10, 10})->gameObject()->AddComponent<eng::Image>();
+    image->color = eng::Color(1, 1, 1, 0.8f);
+    auto alpha = [] {
+        eng::DrawList dl;
+        eng::UISystem::BuildDrawList(dl);
+        EXPECT_FALSE(dl.vertices.empty());
+        return dl.vertices.empty() ? -1 : dl.vertices[0].color.a;
+    };
+    auto expected = [](float a) { return eng::Rgba8::From(eng::Color(1, 1, 1, a)).a; };
+    EXPECT_EQ(alpha(), expected(0.8f));
+    auto* near = holder->AddComponent<eng::CanvasGroup>();
+    near->alpha = 0.5f;
+    EXPECT_EQ(alpha(), expected(0.4f));
+    auto* far = top->AddComponent<eng::CanvasGroup>();
+    far->alpha = 0.5f;
+    EXPECT_EQ(alpha(), expected(0.2f));
+    near->ignoreParentGroups = true;
+    EXPECT_EQ(alpha(), expected(0.4f));
+    near->SetEnabled(false);
+    EXPECT_EQ(alpha(), expected(0.4f));
+    eng::Destroy(far);
+    EXPECT_EQ(alpha(), expected(0.8f));
 }
 
 }  // namespace

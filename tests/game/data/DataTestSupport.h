@@ -1,6 +1,8 @@
 // Shared set-up for the data-asset tests: a scratch assets folder and stand-in templates.
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -80,8 +82,10 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         oldRoot = eng::Resources::Root();
+        // The process id keeps test programs run side by side (other checkouts) out of each other's folders.
         dir = std::filesystem::temp_directory_path() /
-              ("ks_game_data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("ks_game_data_" + std::to_string(::getpid()) + "_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "data");
         eng::Resources::SetRoot(dir);
