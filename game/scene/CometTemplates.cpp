@@ -28,7 +28,11 @@ namespace {
 constexpr const char* kFamily = "comet";
 
 // The comet weapon: the marker's range, the shower's rate, and the box markers land in (offset
-// from the player and size; the weapon reads only these, its collider joins no contacts).
+// from the player and size; the weapon reads only these, its collider joins no contacts). The
+// box runs from 2.2 units left of the player to 2.2 right and from 9 to 10.2 above: the top of
+// the field, where enemies walk in, with the whole circle of the starting range on the screen
+// (the reference screen shows 5.4 units either side of the player and 13.6 above it) and the
+// marker's word, drawn under its centre, clear of the player's display over the top 3.4.
 struct WeaponCometDef {
     WeaponDef weapon;
     float range = 0;
@@ -108,7 +112,9 @@ struct BodyDef {
 
 // The burst: its time and circle, and a look measured in its diameter (shape sizes are
 // multiples of it) that plays within the lifetime: a flash, a hot core, a shock ring and sparks
-// thrown `sparkSpeed` diameters a second from `sparkSpread` of the radius.
+// thrown `sparkSpeed` diameters a second from `sparkSpread` of the radius. About the landing
+// area's radius, so that a shower low enough to keep its circle on the screen still reaches the
+// enemies at the top of the field.
 struct ExplosionDef {
     float lifetime = 0;
     float radius = 0;

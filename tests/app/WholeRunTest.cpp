@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bot/BotDriver.h"
+#include "Enemy/EnemyBase.h"
 #include "Enemy/EnemyManager.h"
 #include "Event/LevelupEventControl.h"
 #include "Player/PlayerManager.h"
@@ -134,6 +135,46 @@ TEST_F(WholeRunTest, EveryWeaponKindIsOfferedAndEveryWeaponOwnedForAWhileDealsDa
     for (int k = 0; k < game::EnumCount<game::WeaponType>(); ++k)
         EXPECT_TRUE(offered.count(static_cast<game::WeaponType>(k)))
             << game::EnumName(static_cast<game::WeaponType>(k)) << " was never offered";
+}
+
+TEST_F(WholeRunTest, KillsCountTheEnemiesThatDiedAndEachWeaponKeepsItsOwnCounter) {
+    eng::Engine::ResetAll();
+    eng::Engine::SetBackend(std::make_unique<eng::HeadlessBackend>(1.0 / 60.0));
+    eng::Random::InitState(3);
+    game::RegisterGameScenes();
+    eng::SceneManager::LoadSceneImmediate("GameMain");
+    game::GameManager::Instance()->gameTime = 2;
+    bot::BotOptions o;
+    o.charsPerMinute = 420;
+    o.seed = 3;
+    bot::BotDriver driver(o);
+    // An enemy that leaves with its health below zero died; one that attacked the player did not.
+    std::map<game::EnemyBase*, std::pair<eng::Ref<game::EnemyBase>, float>> seen;
+    int deaths = 0;
+    while (!driver.Finished() && driver.frames() < 60ull * 60 * 3) {
+        driver.BeforeFrame();
+        eng::Engine::Step();
+        driver.AfterFrame(0);
+        for (auto it = seen.begin(); it != seen.end();) {
+            if (it->second.first) {
+                ++it;
+                continue;
+            }
+            if (it->second.second < 0) ++deaths;
+            it = seen.erase(it);
+        }
+        for (const auto& e : game::EnemyManager::Instance()->Enemies())
+            if (game::EnemyBase* enemy = e.Get()) seen[enemy] = {e, enemy->health};
+    }
+    for (auto& [enemy, last] : seen)
+        if (last.second < 0) ++deaths;
+    auto r = driver.Report(0);
+    ASSERT_GT(deaths, 10) << r.dump();
+    EXPECT_EQ(r["kills"].get<int>(), deaths) << r.dump();
+    // Each weapon's own counter stays under it, whatever raised it.
+    const auto& owned = game::PlayerManager::Instance()->WeaponList();
+    ASSERT_EQ(r["weapons"].size(), owned.size());
+    for (size_t i = 0; i < owned.size(); ++i) EXPECT_EQ(r["weapons"][i]["kills"].get<int>(), owned[i]->KillCount());
 }
 
 // A copy of the game's assets in a temporary folder, broken in one way before the scene loads.
