@@ -15,6 +15,7 @@
 #include "Event/PlaySoundEventControl.h"
 #include "Event/RarityStarControl.h"
 #include "Event/WeaponIconView.h"
+#include "Event/WordsClearOfHud.h"
 #include "Player/PlayerManager.h"
 #include "Player/Weapon/WeaponListControl.h"
 #include "Player/Weapon/WeaponListElement.h"
@@ -351,6 +352,9 @@ void BuildHud(EventScreens& out, const EventScreenValues& values, const ScreenLo
     const int slots = std::max(values.weaponSlots, 0);
     for (int i = 0; i < slots; ++i)
         weaponList->weaponLists.emplace_back(BuildSlot(list, i, {244 + i * 134.0f, -258}, std::max(values.evolutionStars, 0), look.palette));
+
+    // The words of enemies walking in under the band are drawn below it.
+    canvas->gameObject()->AddComponent<WordsClearOfHud>()->hud = band;
 
     out.playerUI = canvas->gameObject();
     out.expGauge = expGauge;
