@@ -1,6 +1,9 @@
 #include "StartupChecks.h"
 
+#include <chrono>
 #include <cstdio>
+#include <limits>
+#include <random>
 
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -32,6 +35,14 @@ bool CheckSceneBuilt() {
     std::fprintf(stderr, "The scene \"%s\" could not be built (its error is in the log above); stopping\n",
                  eng::SceneManager::ActiveSceneName().c_str());
     return false;
+}
+
+int64_t FreshSeed() {
+    // The clock as well, where the system's entropy source gives little.
+    std::random_device device;
+    uint64_t v = (static_cast<uint64_t>(device()) << 32) ^ device();
+    v ^= static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    return static_cast<int64_t>(v & static_cast<uint64_t>(std::numeric_limits<int64_t>::max()));
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // is missing on standard error.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace app {
@@ -13,5 +14,7 @@ bool UseAssetsFolder(const std::string& chosen);
 bool CheckFonts();
 // False, after saying so, when the last scene load failed to build its scene.
 bool CheckSceneBuilt();
+// A seed of its own for this launch, from 0 to the largest the --seed option takes.
+int64_t FreshSeed();
 
 }  // namespace app

@@ -41,7 +41,9 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", headless, "Run without a window or audio device, on a fixed 1/60 s frame");
     app.failure_message(cli::FailureMessage);
     app.add_option("--frames", frames, "Stop after this many frames (0: run until quit)")->check(cli::Count());
-    app.add_option("--seed", seed, "Seed for the random generator (default: fixed)")
+    app.add_option("--seed", seed,
+                   "Seed for the game's random generator, to replay a run (default: a fresh one at every launch, "
+                   "given by --verbose and the driver's report)")
         ->check(cli::WholeWithin(0, std::numeric_limits<int64_t>::max()));
     app.add_option("--assets", assets, "Folder holding the game's assets");
     app.add_option("--screenshot", screenshot,
@@ -63,15 +65,15 @@ int main(int argc, char** argv) {
         ->check(cli::WholeWithin(1, std::numeric_limits<int32_t>::max()));
     app.add_option("--report", report,
                    "With --bot-cpm: write a one-line JSON report at exit to this file ('-' for standard output): "
-                   "outcome, frames, sim_seconds, wall_seconds, result, level, kills, weapons, spawned_by_kind, "
-                   "spawned_by_template, "
-                   "peak_enemies, peak_effects, mean_frame_ms, first_frame_ms, worst_frame_ms (every frame after the first)")
+                   "outcome, frames, sim_seconds, wall_seconds, seed, result, level, kills (enemies that died), "
+                   "weapons, spawned_by_kind, spawned_by_template, peak_enemies, peak_effects, mean_frame_ms, "
+                   "first_frame_ms, worst_frame_ms (every frame after the first)")
         ->needs(cpmOpt);
     bool debugConsole = false;
     app.add_flag("--debug-console", debugConsole,
                  "Open the debug console at start (F1 or a one-second press on the top-left corner toggles it)");
     bool verbose = false;
-    app.add_flag("--verbose", verbose, "Headless: print the game's debug lines as well");
+    app.add_flag("--verbose", verbose, "Print the game's debug lines as well as its warnings and errors");
     std::string dataDir;
     std::string sceneName = "GameMain";
     app.add_option("--data-dir", dataDir,
@@ -83,11 +85,14 @@ int main(int argc, char** argv) {
                "SDK ids and keys from assets/settings/SDKSetting.json.");
     CLI11_PARSE(app, argc, argv);
 
-    // Headless runs keep the game's chatter (per-hit debug lines) off the console.
-    if (headless && !verbose) eng::logging::SetConsoleLevel(eng::LogLevel::Warning);
+    // The game's chatter (per-hit debug lines) stays off the console, in a window as headless.
+    if (!verbose) eng::logging::SetConsoleLevel(eng::LogLevel::Warning);
     if (!app::UseAssetsFolder(assets)) return 1;
     if (!dataDir.empty()) platform::DataFolder::SetPath(dataDir);
-    if (seed >= 0) eng::Random::InitState(static_cast<uint64_t>(seed));
+    // Every launch plays a run of its own; the seed it drew is told, so that --seed replays it.
+    if (seed < 0) seed = app::FreshSeed();
+    eng::Random::InitState(static_cast<uint64_t>(seed));
+    eng::Log("Seed {}", seed);
     if (!screenshot.empty() && headless) {
         std::fprintf(stderr, "--screenshot needs rendering; drop --headless\n");
         return 2;
@@ -143,7 +148,7 @@ int main(int argc, char** argv) {
         bot::BotOptions bo;
         bo.charsPerMinute = botCpm;
         bo.missChance = botMiss;
-        bo.seed = seed >= 0 ? static_cast<uint64_t>(seed) : 1;
+        bo.seed = static_cast<uint64_t>(seed);
         bot::BotDriver driver(bo);
         // The driver plays on when its window is in the background.
         eng::Engine::SetRunInBackground(true);
@@ -156,7 +161,9 @@ int main(int argc, char** argv) {
         }
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         if (!report.empty()) {
-            std::string line = driver.Report(wall).dump();
+            nlohmann::json j = driver.Report(wall);
+            j["seed"] = seed;
+            std::string line = j.dump();
             if (report == "-") {
                 std::cout << line << std::endl;
             } else {

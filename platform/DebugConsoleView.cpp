@@ -183,6 +183,10 @@ std::optional<DebugConsoleView::Box> DebugConsoleView::ItemBox(const std::string
     return it->second;
 }
 
+bool DebugConsoleView::OverPanel(float x, float y) const {
+    return panel_ && x >= panel_->left && x < panel_->right && y >= panel_->top && y < panel_->bottom;
+}
+
 bool DebugConsoleView::HandleEvent(const SDL_Event& e) {
     ImGui_ImplSDL2_ProcessEvent(&e);
     // Touches arrive as mouse events too (SDL makes them), so one pointer serves both.
@@ -195,17 +199,37 @@ bool DebugConsoleView::HandleEvent(const SDL_Event& e) {
         pointerHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
         pointerPressed_ = pointerPressed_ || pointerHeld_;
     }
-    if (!console_.IsPanelVisible()) return false;
+    if (!console_.IsPanelVisible()) {
+        pressOnPanel_ = false;
+        return false;
+    }
+    // Whether the panel takes a pointer event is decided by where the event happens, against the
+    // panel as the last frame drew it. ImGui's own capture flag was worked out in the last frame,
+    // before the pointer moved here: a tap on the panel right after the pointer jumped to it
+    // (every tap on a touch screen) would reach the game under it, and a click just beside the
+    // panel right after leaving it would be lost. A press that began on the panel keeps the
+    // pointer until its release, so a slider dragged past the panel's edge stays the panel's.
     const ImGuiIO& io = ImGui::GetIO();
     switch (e.type) {
         case SDL_MOUSEMOTION:
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
+            return pressOnPanel_ || OverPanel(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        case SDL_MOUSEBUTTONDOWN: {
+            bool over = OverPanel(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            if (over) pressOnPanel_ = true;
+            return over;
+        }
+        case SDL_MOUSEBUTTONUP: {
+            bool took = pressOnPanel_ || OverPanel(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT) pressOnPanel_ = false;
+            return took;
+        }
         case SDL_MOUSEWHEEL:
+            return OverPanel(pointerX_, pointerY_);
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:
-            return io.WantCaptureMouse;
+            // Finger positions are fractions of the window.
+            return pressOnPanel_ || OverPanel(e.tfinger.x * io.DisplaySize.x, e.tfinger.y * io.DisplaySize.y);
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             // F1 always reaches the console's own toggle.

@@ -49,6 +49,8 @@ public:
 private:
     DebugConsoleView(eng::SdlBackend& window, DebugConsole& console);
     bool HandleEvent(const SDL_Event& e);
+    // Whether a window point lies on the panel as the last built frame drew it.
+    bool OverPanel(float x, float y) const;
     void Draw();
     void EnsureFont();
     void BuildPanel();
@@ -62,6 +64,7 @@ private:
     bool pointerSeen_ = false;
     float pointerX_ = 0, pointerY_ = 0;
     bool pointerHeld_ = false, pointerPressed_ = false;
+    bool pressOnPanel_ = false;  // the pointer went down on the panel and is not yet released
     std::unordered_map<std::string, Box> items_;
     std::optional<Box> panel_;
     uint64_t fontListVersion_ = ~uint64_t{0};  // the option list the font atlas was built for

@@ -206,9 +206,13 @@ nlohmann::json BotDriver::Report(double wallSeconds) const {
     if (game::PlayerManager::Existing()) {
         auto* pm = game::PlayerManager::Instance();
         level = pm->Level();
+        // Every enemy's death counts its word once, perfect or missed, so the player's word count
+        // is the number of enemies killed. The weapons' own kill counters run higher (a hit that
+        // lands on an enemy already dying counts again, and kill-count cards raise them) and stay
+        // under each weapon.
+        kills = pm->TotalInputCount();
         for (auto& w : pm->WeaponList()) {
             if (!w) continue;
-            kills += w->KillCount();
             weapons.push_back({{"name", w->WeaponName()}, {"total_damage", w->TotalDamage()}, {"kills", w->KillCount()}});
         }
     }

@@ -53,6 +53,15 @@ void KeepHeapAcrossFrames() {
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 #endif
 }
+
+// Mesa's software rasteriser starts a thread per core by default. A frame of this game is a few
+// thousand triangles: past a few threads, waking and joining them every frame costs more than the
+// rasterising they share, on the main thread too. Read when the GL context is made; a value the
+// user set stays, and other drivers ignore it.
+constexpr const char* kSoftwareRasteriserThreads = "4";
+void LimitSoftwareRasteriserThreads() {
+    if (!EnvSet("LP_NUM_THREADS")) setenv("LP_NUM_THREADS", kSoftwareRasteriserThreads, 0);
+}
 }  // namespace
 
 #ifdef KS_SANITIZE
@@ -81,6 +90,7 @@ void KeepGraphicsDriverLoaded() {
 SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options), alive_(std::make_shared<bool>(true)) {
     RenderSystem::Ensure();
     KeepHeapAcrossFrames();
+    LimitSoftwareRasteriserThreads();
     // Without a display server the offscreen driver still gives a window and a software renderer.
     if (!EnvSet("SDL_VIDEODRIVER") && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");

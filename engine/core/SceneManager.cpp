@@ -82,4 +82,8 @@ void SceneManager::Clear() {
     S().loads = 0;
 }
 
+SceneManager::Builders SceneManager::SaveBuilders() { return S().builders; }
+
+void SceneManager::RestoreBuilders(Builders saved) { S().builders = std::move(saved); }
+
 }  // namespace eng

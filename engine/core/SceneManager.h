@@ -27,6 +27,12 @@ public:
     static int LoadCount();
     static bool LoadPending();
     static void Clear();
+
+    using Builders = std::map<std::string, Builder>;
+    // A copy of the registered builders, and putting one back in place of those registered now
+    // (a test leaves the registry as it found it).
+    static Builders SaveBuilders();
+    static void RestoreBuilders(Builders saved);
 };
 
 }  // namespace eng

@@ -5,8 +5,8 @@
 
 namespace eng {
 
-std::map<std::string, Templates::Entry>& Templates::Map() {
-    static auto& m = *new std::map<std::string, Entry>();  // never destroyed, like every engine registry
+Templates::Registry& Templates::Map() {
+    static auto& m = *new Registry();  // never destroyed, like every engine registry
     return m;
 }
 
@@ -45,5 +45,9 @@ GameObject* Templates::Instantiate(const std::string& name) {
 }
 
 void Templates::Clear() { Map().clear(); }
+
+Templates::Registry Templates::Save() { return Map(); }
+
+void Templates::Restore(Registry saved) { Map() = std::move(saved); }
 
 }  // namespace eng

@@ -39,12 +39,18 @@ public:
     static GameObject* Instantiate(const std::string& name);
     static void Clear();
 
-private:
     struct Entry {
         Builder builder;
         TemplateInfo info;
     };
-    static std::map<std::string, Entry>& Map();
+    using Registry = std::map<std::string, Entry>;
+    // A copy of the whole registry, and putting one back in place of what is registered now:
+    // code that registers templates for a while (a test) leaves the registry as it found it.
+    static Registry Save();
+    static void Restore(Registry saved);
+
+private:
+    static Registry& Map();
 };
 
 }  // namespace eng

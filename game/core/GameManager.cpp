@@ -122,7 +122,7 @@ void GameManager::BossTimerActive(bool flag) {
 }
 
 void GameManager::StartGameTimer() {
-    startTime = eng::Time::time();
+    startTime = eng::Time::timeAsDouble();
     if (auto* timer = Required(bossTimer, "bossTimer")) {
         timer->SetTimer(static_cast<float>(gameTime));
         timer->StartTimer();
@@ -130,7 +130,7 @@ void GameManager::StartGameTimer() {
 }
 
 void GameManager::StopGameTimer() {
-    endTime = eng::Time::time();
+    endTime = eng::Time::timeAsDouble();
     if (auto* timer = Required(bossTimer, "bossTimer")) timer->StopTimer();
 }
 

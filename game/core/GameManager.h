@@ -57,9 +57,11 @@ public:
     eng::Ref<GameOverEventControl> gameover;
     eng::Ref<GameClearEventControl> gameclear;
 
-    // Scaled clock at the run's start and end (0 until set).
-    float startTime = 0;
-    float endTime = 0;
+    // Scaled clock at the run's start and end (0 until set), as precise as the clock itself: a
+    // float holds ten minutes to within 60 microseconds, which can put a run of exactly ten
+    // minutes just under them.
+    double startTime = 0;
+    double endTime = 0;
     // The active modal event.
     EventType eventType = EventType::None;
     // Pending modal events, oldest first.
@@ -98,9 +100,9 @@ public:
     // Records the end time and stops the run timer.
     void StopGameTimer();
     // Seconds of scaled time from the run's start to its end.
-    float ElapsedTimeSeconds() const { return endTime - startTime; }
+    float ElapsedTimeSeconds() const { return static_cast<float>(endTime - startTime); }
     // The run's length in fifty-second units, as the result screens count minutes.
-    float ElapsedTimeMinutes() const { return (endTime - startTime) / 50.0f; }
+    float ElapsedTimeMinutes() const { return static_cast<float>((endTime - startTime) / 50.0); }
     // Shows the object group of `mode` and hides the other two.
     void ChangeMode(Mode mode);
     // Restarts the run by loading the game scene anew.

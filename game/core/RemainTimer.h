@@ -22,8 +22,11 @@ public:
     float timer = 0;
     // Countdown length in minutes as last set.
     float setTime = 0;
-    // Remaining seconds being counted down (goes below zero when the time runs out).
-    float setTime_ms = 0;
+    // Remaining seconds being counted down (goes below zero when the time runs out). Double, so
+    // that tens of thousands of frames subtracted from it add up to the clock's own time: in
+    // single precision a ten-minute count at 120 or 144 frames a second ran out a fraction of a
+    // second before ten minutes had passed, and the clear showed 09:59.
+    double setTime_ms = 0;
     // Whether the countdown runs (scene value).
     bool isRun = false;
     // Invoked once when the countdown runs out.

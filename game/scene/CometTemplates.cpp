@@ -28,13 +28,17 @@ namespace {
 constexpr const char* kFamily = "comet";
 
 // The comet weapon: the marker's range, the shower's rate, and the box markers land in (offset
-// from the player and size; the weapon reads only these, its collider joins no contacts).
+// from the player and size; the weapon reads only these, its collider joins no contacts). The
+// box runs from 2.2 units left of the player to 2.2 right and from 9 to 10.2 above: the top of
+// the field, where enemies walk in, with the whole circle of the starting range on the screen
+// (the reference screen shows 5.4 units either side of the player and 13.6 above it) and the
+// marker's word, drawn under its centre, clear of the player's display over the top 3.4.
 struct WeaponCometDef {
     WeaponDef weapon;
-    float range = 5.0f;
-    float spawnRate = 240.0f;
-    eng::Vec2 boxOffset{-2.5f, 10.0f};
-    eng::Vec2 boxSize{5.0f, 2.0f};
+    float range = 0;
+    float spawnRate = 0;
+    eng::Vec2 boxOffset{};
+    eng::Vec2 boxSize{};
     static void Read(eng::DataReader& r, WeaponCometDef& out) {
         WeaponDef::Read(r, out.weapon);
         r.Optional("range", out.range, eng::AtLeast(0.0f));
@@ -48,20 +52,20 @@ struct WeaponCometDef {
 // looks are drawn at unit radius and scaled by the range; the ping's ring sweeps out and fades
 // every `pingSeconds`.
 struct MarkerDef {
-    float timeLimit = 9.0f;
-    float lifetime = -1.0f;
-    std::string cometBody = kCometBodyTemplate;
-    float triggerRadius = 2.0f;
+    float timeLimit = 0;
+    float lifetime = 0;
+    std::string cometBody;
+    float triggerRadius = 0;
     ShapeLook waitingIcon;
     ShapeLook completeIcon;
     OutlineLook outline;
     ShapeLook waitArea;
     ShapeLook ping;
-    float pingSeconds = 1.2f;
+    float pingSeconds = 0;
     ShapeLook activeArea;
     ShapeLook landing;
     ParticleLook embers;
-    float wordHeight = 0.55f;
+    float wordHeight = 0;
     eng::Color plateColor = eng::Color::White();
     static void Read(eng::DataReader& r, MarkerDef& out) {
         r.Optional("timeLimit", out.timeLimit);
@@ -84,12 +88,12 @@ struct MarkerDef {
 
 // A comet: its fall, and its tail, glow, head and trail.
 struct BodyDef {
-    float speed = 6000.0f;
-    float lifetime = -1.0f;
-    eng::Vec3 startPosition{5.5f, 12.0f, 0};
-    std::string explosion = kCometExplosionTemplate;
+    float speed = 0;
+    float lifetime = 0;
+    eng::Vec3 startPosition{};
+    std::string explosion;
     ShapeLook tail;
-    eng::Vec3 tailAt{0, -0.45f, 0};
+    eng::Vec3 tailAt{};
     ShapeLook glow;
     ShapeLook head;
     ParticleLook trail;
@@ -108,17 +112,20 @@ struct BodyDef {
 
 // The burst: its time and circle, and a look measured in its diameter (shape sizes are
 // multiples of it) that plays within the lifetime: a flash, a hot core, a shock ring and sparks
-// thrown `sparkSpeed` diameters a second from `sparkSpread` of the radius.
+// thrown `sparkSpeed` diameters a second from `sparkSpread` of the radius. About the landing
+// area's radius, so that a shower low enough to keep its circle on the screen still reaches the
+// enemies at the top of the field.
 struct ExplosionDef {
-    float lifetime = 0.45f;
-    float radius = 1.4f;
-    float damageCorrection = 0.0f;
+    float lifetime = 0;
+    float radius = 0;
+    float damageCorrection = 0;
     ShapeLook flash;
     ShapeLook core;
     ShapeLook shock;
     ParticleLook sparks;
-    float sparkSpeed = 1.1f;
-    float sparkSpread = 0.3f;
+    float sparkSpeed = 0;
+    float sparkSpread = 0;
+    float lookSeconds = 0;  // how long the look plays when the burst has no lifetime of its own
     static void Read(eng::DataReader& r, ExplosionDef& out) {
         r.Optional("lifetime", out.lifetime);
         r.Optional("radius", out.radius, eng::AtLeast(0.0f));
@@ -129,6 +136,7 @@ struct ExplosionDef {
         r.Optional("sparks", out.sparks);
         r.Optional("sparkSpeed", out.sparkSpeed);
         r.Optional("sparkSpread", out.sparkSpread, eng::AtLeast(0.0f));
+        r.Optional("lookSeconds", out.lookSeconds, eng::AtLeast(0.0f));
     }
 };
 
@@ -220,7 +228,7 @@ eng::GameObject* BuildExplosion(const eng::TemplateInfo& info, const ExplosionDe
     root->AddComponent<eng::CircleCollider2D>()->radius = def.radius;
 
     // The look plays within the lifetime: a flash that swells and fades, a shock ring and sparks.
-    const float look = def.lifetime > 0 ? def.lifetime : 0.45f;
+    const float look = def.lifetime > 0 ? def.lifetime : def.lookSeconds;
     const float d = def.radius * 2;
     eng::GameObject* flash = Child("Flash", root);
     eng::SpriteRenderer* flashShape = def.flash.AddTo(flash, d);

@@ -130,9 +130,8 @@ eng::GameObject* BuildLinkLine(const eng::TemplateInfo& info, const SupporterFam
     renderer->startColor = f.lineStart;
     renderer->endColor = f.lineEnd;
     renderer->SetWidth(f.lineWidth);
-    // Under the enemies, over the ground.
-    renderer->SetSortingLayerName("Default");
-    renderer->sortingOrder = 5;
+    renderer->SetSortingLayerName(f.lineLayer);
+    renderer->sortingOrder = f.lineOrder;
     root->AddComponent<LineDraw>()->width = f.lineWidth;
     return root;
 }

@@ -26,6 +26,7 @@ void DamagePopupDef::Read(eng::DataReader& r, DamagePopupDef& out) {
     r.Optional("scale", out.scale, kPositive);
     r.Optional("fontSize", out.fontSize, kPositive);
     r.Optional("color", out.color);
+    r.Optional("layer", out.layer);
     r.Optional("order", out.order);
 }
 
@@ -84,6 +85,8 @@ void SupporterFamilyDef::Read(eng::DataReader& r, SupporterFamilyDef& out) {
     r.Optional("lineWidth", out.lineWidth, kPositive);
     r.Optional("lineStart", out.lineStart);
     r.Optional("lineEnd", out.lineEnd);
+    r.Optional("lineLayer", out.lineLayer);
+    r.Optional("lineOrder", out.lineOrder);
 }
 
 template <class T>

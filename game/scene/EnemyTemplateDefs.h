@@ -45,7 +45,8 @@ struct DamagePopupDef {
     float scale = 0.1f;     // world units per font size step (a critical hit's 12 is 1.2 units)
     float fontSize = 6.0f;  // a normal hit's size
     eng::Color color = eng::Color::Hex(0xffe14d);
-    int order = 10;         // in the effect layer
+    std::string layer = "Effect";
+    int order = 10;
     static void Read(eng::DataReader& r, DamagePopupDef& out);
 };
 
@@ -110,10 +111,12 @@ struct SupporterFamilyDef : EnemyFamilyDef {
     float linkRadius = 2.5f;
     ShapeLook ring{.kind = eng::ShapeKind::Ring, .thickness = 0.04f, .size = {2.0f, 2.0f},
                    .color = eng::Color::Hex(0x6cc96c, 0.35f), .layer = "Default"};
-    // The line drawn to each protected enemy.
+    // The line drawn to each protected enemy (under the enemies, over the ground).
     float lineWidth = 0.07f;
     eng::Color lineStart = eng::Color::Hex(0x9dff9d, 0.9f);
     eng::Color lineEnd = eng::Color::Hex(0xfff176, 0.7f);
+    std::string lineLayer = "Default";
+    int32_t lineOrder = 5;
     static void Read(eng::DataReader& r, SupporterFamilyDef& out);
 };
 

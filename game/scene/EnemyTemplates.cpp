@@ -197,7 +197,7 @@ eng::GameObject* BuildDamagePopup(const eng::TemplateInfo& info) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     root->transform()->SetLocalScale({look.scale, look.scale, look.scale});
     auto* group = root->AddComponent<eng::SortingGroup>();
-    group->SetSortingLayerName("Effect");
+    group->SetSortingLayerName(look.layer);
     group->sortingOrder = look.order;
     auto* plate = root->AddComponent<EnemyWordPlate>();
     eng::WorldText* text = AddOutlinedText(root, plate);

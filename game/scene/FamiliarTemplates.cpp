@@ -34,8 +34,8 @@ constexpr const char* kFamily = "familiar";
 // The fairy weapon: the fairy's range and rate of fire.
 struct WeaponFairyDef {
     WeaponDef weapon;
-    float range = 7.0f;
-    float rateOfFire = 60.0f;
+    float range = 0;
+    float rateOfFire = 0;
     static void Read(eng::DataReader& r, WeaponFairyDef& out) {
         WeaponDef::Read(r, out.weapon);
         r.Optional("range", out.range, eng::AtLeast(0.0f));
@@ -46,13 +46,14 @@ struct WeaponFairyDef {
 // The fairy: a turn of its pivot takes speed / 10 seconds; its range shown by an outline and
 // motes, and its look: where it hovers, its dust, wand and the spark at the wand's tip.
 struct FairyDef {
-    float speed = 2.0f;
-    float lifetime = -1.0f;
-    std::string bullet = kFamiliarFairyBulletTemplate;
-    float triggerRadius = 4.0f;
+    float speed = 0;
+    float lifetime = 0;
+    std::string bullet;
+    float triggerRadius = 0;
     OutlineLook outline;
     ParticleLook rangeMotes;
-    eng::Vec3 hover{0.55f, 1.35f, 0};
+    eng::Vec3 hover{};
+    std::string look;  // the fairy's rig look
     ParticleLook dust;
     ShapeLook wand;
     ShapeLook spark;
@@ -64,6 +65,7 @@ struct FairyDef {
         r.Optional("outline", out.outline);
         r.Optional("rangeMotes", out.rangeMotes);
         r.Optional("hover", out.hover);
+        r.Optional("look", out.look);
         r.Optional("dust", out.dust);
         r.Optional("wand", out.wand);
         r.Optional("spark", out.spark);
@@ -72,9 +74,9 @@ struct FairyDef {
 
 // One fairy shot, its trigger and look.
 struct FairyBulletDef {
-    float speed = 120.0f;
-    float lifetime = 2.5f;
-    float radius = 0.3f;
+    float speed = 0;
+    float lifetime = 0;
+    float radius = 0;
     ShapeLook glow;
     ShapeLook core;
     ParticleLook trail;
@@ -91,9 +93,9 @@ struct FairyBulletDef {
 // The wolf weapon: how long its wolves stay, how far they bite and how fast they run.
 struct WeaponWolfDef {
     WeaponDef weapon;
-    float lifespan = 4.0f;
-    float range = 0.6f;
-    float speed = 50.0f;
+    float lifespan = 0;
+    float range = 0;
+    float speed = 0;
     static void Read(eng::DataReader& r, WeaponWolfDef& out) {
         WeaponDef::Read(r, out.weapon);
         r.Optional("lifespan", out.lifespan);
@@ -104,13 +106,14 @@ struct WeaponWolfDef {
 
 // One wolf: its bites, sound, portal, contact circle and trail.
 struct WolfDef {
-    float attackParMinutes = 120.0f;
+    float attackParMinutes = 0;
     std::shared_ptr<eng::AudioClip> hitSE;
-    std::string portal = kFamiliarWolfPortalTemplate;
-    float lifetime = 4.0f;
-    float range = 0.6f;
-    eng::Vec2 contactOffset{0, 0.35f};
+    std::string portal;
+    float lifetime = 0;
+    float range = 0;
+    eng::Vec2 contactOffset{};
     AfterImageLook trail;
+    std::string look;  // the wolf's rig look
     static void Read(eng::DataReader& r, WolfDef& out) {
         r.Optional("attackParMinutes", out.attackParMinutes, eng::AtLeast(0.0f));
         r.Optional("hitSE", out.hitSE);
@@ -119,14 +122,15 @@ struct WolfDef {
         r.Optional("range", out.range, eng::AtLeast(0.0f));
         r.Optional("contactOffset", out.contactOffset);
         r.Optional("trail", out.trail);
+        r.Optional("look", out.look);
     }
 };
 
 // The portal: how long it is open, when the wolf comes out, and its swirl and sparks.
 struct PortalDef {
     std::shared_ptr<eng::AudioClip> openSE;
-    float lifeTime = 1.0f;
-    float entryTime = 0.5f;
+    float lifeTime = 0;
+    float entryTime = 0;
     ShapeLook hole;
     ShapeLook ring;
     ParticleLook sparks;
@@ -168,7 +172,7 @@ eng::GameObject* BuildFairy(const eng::TemplateInfo& info, const FairyDef& def) 
     // The fairy hovers over the player's shoulder, shedding a little dust; the pivot turns a wand
     // with a spark at its tip.
     def.dust.AddTo(Child("Dust", root, def.hover + eng::Vec3{0, 0.2f, 0}));
-    fairy->monster = AddRig(Child("Body", root, def.hover), "familiar_fairy", "Player", 2);
+    fairy->monster = AddRig(Child("Body", root, def.hover), def.look, "Player", 2);
     eng::GameObject* pivot = Child("Pivot", root, def.hover + eng::Vec3{0, 0.3f, 0});
     def.wand.AddTo(Child("Wand", pivot, {0, 0.28f, 0}));
     eng::GameObject* muzzle = Child("TriggerPoint", pivot, {0, 0.46f, 0});
@@ -214,7 +218,7 @@ eng::GameObject* BuildWolf(const eng::TemplateInfo& info, const WolfDef& def) {
     contact->radius = def.range;
     contact->offset = def.contactOffset;
     wolf->afterImageEffect = def.trail.AddTo(root);
-    wolf->monster = AddRig(Child("Monster", root), "familiar_wolf", "Effect", 2);
+    wolf->monster = AddRig(Child("Monster", root), def.look, "Effect", 2);
     return root;
 }
 

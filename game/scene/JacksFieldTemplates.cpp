@@ -34,8 +34,8 @@ constexpr const char* kFamily = "jacks_field";
 // The weapon: how long its fields last and how far they reach.
 struct WeaponJacksFieldDef {
     WeaponDef weapon;
-    float lifeTime = 3.0f;
-    float range = 1.8f;
+    float lifeTime = 0;
+    float range = 0;
     static void Read(eng::DataReader& r, WeaponJacksFieldDef& out) {
         WeaponDef::Read(r, out.weapon);
         r.Optional("lifeTime", out.lifeTime);
@@ -46,13 +46,13 @@ struct WeaponJacksFieldDef {
 // One field (its weapon sets the lifetime and radius when it lays it), and its look at unit
 // radius: the area and its rims, `jacks` jacks round the rim, the hub and the sparks.
 struct FieldDef {
-    float lifetime = 3.0f;
-    float radius = 1.8f;
-    std::string beam = kJacksFieldBeamTemplate;
+    float lifetime = 0;
+    float radius = 0;
+    std::string beam;
     ShapeLook area;
     ShapeLook rim;
     ShapeLook innerRim;
-    int32_t jacks = 6;
+    int32_t jacks = 0;
     ShapeLook jack;
     ShapeLook hub;
     ParticleLook sparks;
@@ -72,14 +72,14 @@ struct FieldDef {
 
 // One beam: its own lifetime bounds a beam whose field ended with the enemy still inside.
 struct BeamDef {
-    float lifetime = 4.0f;
-    std::string line = kJacksFieldBeamLineTemplate;
+    float lifetime = 0;
+    std::string line;
     std::string start;
     std::string end;
-    float textureScrollSpeed = 2.5f;
-    float textureLengthScale = 1.0f;
-    float widthMultiplier = 1.5f;
-    float pulseSpeed = 1.0f;
+    float textureScrollSpeed = 0;
+    float textureLengthScale = 0;
+    float widthMultiplier = 0;
+    float pulseSpeed = 0;
     eng::Vec3 scale{1, 1, 1};
     std::shared_ptr<eng::AudioClip> attackSE;
     static void Read(eng::DataReader& r, BeamDef& out) {
@@ -98,9 +98,9 @@ struct BeamDef {
 
 // The beam's line: its width is the narrow end of the swell.
 struct BeamLineDef {
-    float width = 0.24f;
-    std::string layer = "Effect";
-    int32_t order = 2;
+    float width = 0;
+    std::string layer;
+    int32_t order = 0;
     static void Read(eng::DataReader& r, BeamLineDef& out) {
         r.Optional("width", out.width, eng::AtLeast(0.0f));
         r.Optional("layer", out.layer);

@@ -31,8 +31,8 @@ constexpr const char* kFamily = "orbit_pulse";
 // The orbit orb weapon: how long its orbs circle and how fast.
 struct WeaponOrbitOrbDef {
     WeaponDef weapon;
-    float lifeTime = 4.0f;
-    float speed = 40.0f;
+    float lifeTime = 0;
+    float speed = 0;
     static void Read(eng::DataReader& r, WeaponOrbitOrbDef& out) {
         WeaponDef::Read(r, out.weapon);
         r.Optional("lifeTime", out.lifeTime);
@@ -44,7 +44,7 @@ struct WeaponOrbitOrbDef {
 // shows where the next wave goes.
 struct WeaponPulseWaveDef {
     WeaponDef weapon;
-    float spreadRange = 30.0f;
+    float spreadRange = 0;
     eng::Color tint = eng::Color::White();
     static void Read(eng::DataReader& r, WeaponPulseWaveDef& out) {
         WeaponDef::Read(r, out.weapon);
@@ -56,11 +56,11 @@ struct WeaponPulseWaveDef {
 // One orb: its flight, trigger, sound, blast, the tint it glows in and the rim shown when it
 // will explode, and its short tail.
 struct OrbitOrbDef {
-    float speed = 40.0f;
-    float lifetime = 4.0f;
-    float radius = 0.3f;
+    float speed = 0;
+    float lifetime = 0;
+    float radius = 0;
     std::shared_ptr<eng::AudioClip> hitSE;
-    std::string explotion = kOrbitOrbExplosionTemplate;
+    std::string explotion;
     eng::Color tint = eng::Color::White();
     eng::Color rimColor = eng::Color::White();
     ParticleLook tail;
@@ -79,11 +79,11 @@ struct OrbitOrbDef {
 // The blast of an exploding orb: a short flash that hits what it covers, and its sparks (thrown
 // `sparkSpeed` radii a second).
 struct OrbitOrbExplosionDef {
-    float lifetime = 0.35f;
-    float radius = 1.1f;
+    float lifetime = 0;
+    float radius = 0;
     eng::Color tint = eng::Color::White();
     ParticleLook sparks;
-    float sparkSpeed = 4.0f;
+    float sparkSpeed = 0;
     static void Read(eng::DataReader& r, OrbitOrbExplosionDef& out) {
         r.Optional("lifetime", out.lifetime);
         r.Optional("radius", out.radius, eng::AtLeast(0.0f));
@@ -95,11 +95,11 @@ struct OrbitOrbExplosionDef {
 
 // One wave: its speed, time, front (width and depth), how much wider it ends, and its tint.
 struct PulseWaveDef {
-    float speed = 70.0f;
-    float lifetime = 2.5f;
-    float width = 1.2f;
-    float depth = 0.4f;
-    float spread = 1.8f;
+    float speed = 0;
+    float lifetime = 0;
+    float width = 0;
+    float depth = 0;
+    float spread = 0;
     eng::Color tint = eng::Color::White();
     static void Read(eng::DataReader& r, PulseWaveDef& out) {
         r.Optional("speed", out.speed);

@@ -29,25 +29,27 @@ constexpr const char* kFamily = "player";
 
 // The mage: health, starting weapon and hit sound; the trigger sits around the body.
 struct PlayerDef {
-    int32_t maxHealth = 100;
-    std::string firstWeapon = kWeaponBulletTemplate;
+    int32_t maxHealth = 1;
+    std::string firstWeapon;
     std::shared_ptr<eng::AudioClip> damageSE;
-    eng::Vec2 triggerSize{0.9f, 2.3f};
-    float triggerCentre = 1.0f;
+    eng::Vec2 triggerSize{};
+    float triggerCentre = 0;
+    std::string look;  // the character's rig look
     static void Read(eng::DataReader& r, PlayerDef& out) {
         r.Optional("maxHealth", out.maxHealth, eng::AtLeast(1));
         r.Optional("firstWeapon", out.firstWeapon);
         r.Optional("damageSE", out.damageSE);
         r.Optional("triggerSize", out.triggerSize, eng::AtLeast(0.0f));
         r.Optional("triggerCentre", out.triggerCentre);
+        r.Optional("look", out.look);
     }
 };
 
 // The mana bullet weapon: its burst pattern and the spread of a fan.
 struct WeaponBulletDef {
     WeaponDef weapon;
-    BulletType bulletType = BulletType::Normal;
-    float spread = 30.0f;
+    BulletType bulletType{};
+    float spread = 0;
     static void Read(eng::DataReader& r, WeaponBulletDef& out) {
         WeaponDef::Read(r, out.weapon);
         r.Optional("bulletType", out.bulletType);
@@ -57,9 +59,9 @@ struct WeaponBulletDef {
 
 // One mana bullet: its flight, trigger and the two discs it is drawn with.
 struct BulletDef {
-    float speed = 150.0f;
-    float lifetime = 3.0f;
-    float radius = 0.3f;
+    float speed = 0;
+    float lifetime = 0;
+    float radius = 0;
     ShapeLook glow;
     ShapeLook core;
     static void Read(eng::DataReader& r, BulletDef& out) {
@@ -98,7 +100,7 @@ eng::GameObject* BuildPlayer(const eng::TemplateInfo& info, const PlayerDef& def
     trigger->size = def.triggerSize;
     trigger->offset = {0, def.triggerCentre};
 
-    player->character = AddRig(Child("Character", root), "player_mage", "Player");
+    player->character = AddRig(Child("Character", root), def.look, "Player");
     return root;
 }
 
@@ -144,12 +146,8 @@ void RegisterPlayerTemplates() {
     RegisterTemplate<WeaponBulletDef>(kFamily, kWeaponBulletTemplate, BuildWeaponBullet);
     RegisterTemplate<BulletDef>(kFamily, kBulletTemplate, BuildBullet);
     RegisterTemplate<BleedingDef>(kFamily, kBleedingTemplate, BuildBleeding);
-    RegisterTemplate(kPlayerDamageEffectTemplate, [](const eng::TemplateInfo& info) {
-        return BuildBurst(info, {eng::Color::Hex(0xff5a4e), 12, 2.5f, 0.14f, 0.5f, 0.2f});
-    });
-    RegisterTemplate(kPlayerDeadEffectTemplate, [](const eng::TemplateInfo& info) {
-        return BuildBurst(info, {eng::Color::Hex(0x9b7bff), 32, 3.0f, 0.2f, 0.5f, 0.2f});
-    });
+    RegisterTemplate<BurstLook>(kFamily, kPlayerDamageEffectTemplate, BuildBurst);
+    RegisterTemplate<BurstLook>(kFamily, kPlayerDeadEffectTemplate, BuildBurst);
     RegisterTemplate(kKillZoneTemplate, BuildKillZone);
 }
 

@@ -129,7 +129,7 @@ void ShowcaseScene::Build() {
         sr->sortingOrder = i;
     }
 
-    // The whole roster in the debug console's order, then the children and the shot with their
+    // The whole roster in the debug console's order, walking as they do in play, then the children and the shot with their
     // own looks (in play they take their parent's), then the player's side.
     struct Cell {
         std::string look, label;
@@ -150,7 +150,7 @@ void ShowcaseScene::Build() {
     for (const Cell& c : cells) {
         float x = (static_cast<float>(i % kColumns) - 2.0f) * kCellW;
         float y = kTop - static_cast<float>(i / kColumns) * kCellH;
-        Rig(c.look, {x, y, 0}, CharacterRig::State::Idle, c.label, c.layer);
+        Rig(c.look, {x, y, 0}, CharacterRig::State::Run, c.label, c.layer);
         ++i;
     }
     // One creature in each state.

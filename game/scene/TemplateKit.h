@@ -124,7 +124,7 @@ struct StatusEffectDef {
     AddEffectType effectType = AddEffectType::None;
     ElementType elementType = ElementType::kinetic;
     float damage = 0;
-    float attackParMinutes = 60.0f;
+    float attackParMinutes = 0;
     float lifeSpan = -1.0f;  // below 0: until removed
     static void Read(eng::DataReader& r, StatusEffectDef& out);
     void ApplyTo(AddEffectBase& effect) const;

@@ -43,7 +43,7 @@ constexpr const char* kFamily = "trap";
 // The mine weapon: the trigger circle of each mine.
 struct WeaponMineVoltDef {
     WeaponDef weapon;
-    float range = 1.2f;
+    float range = 0;
     static void Read(eng::DataReader& r, WeaponMineVoltDef& out) {
         WeaponDef::Read(r, out.weapon);
         r.Optional("range", out.range, eng::AtLeast(0.0f));
@@ -53,8 +53,8 @@ struct WeaponMineVoltDef {
 // The trap weapon: a trap turns its blades once every 200 / spinRate seconds for `duration`.
 struct WeaponTornadeTrapDef {
     WeaponDef weapon;
-    float spinRate = 150.0f;
-    float duration = 5.0f;
+    float spinRate = 0;
+    float duration = 0;
     static void Read(eng::DataReader& r, WeaponTornadeTrapDef& out) {
         WeaponDef::Read(r, out.weapon);
         r.Optional("spinRate", out.spinRate);
@@ -65,8 +65,8 @@ struct WeaponTornadeTrapDef {
 // The cutter weapon: its arms' length and their turns per second.
 struct WeaponWindCutterDef {
     WeaponDef weapon;
-    float range = 1.0f;
-    float spinRate = 0.5f;
+    float range = 0;
+    float spinRate = 0;
     static void Read(eng::DataReader& r, WeaponWindCutterDef& out) {
         WeaponDef::Read(r, out.weapon);
         r.Optional("range", out.range, eng::AtLeast(0.0f));
@@ -77,7 +77,7 @@ struct WeaponWindCutterDef {
 // How an effect moves and how long it stays (below 0: until its own rules end it).
 struct MotionDef {
     float speed = 0;
-    float lifetime = -1.0f;
+    float lifetime = 0;
     static void Read(eng::DataReader& r, MotionDef& out) {
         r.Optional("speed", out.speed);
         r.Optional("lifetime", out.lifetime);
@@ -91,7 +91,7 @@ struct MotionDef {
 // The fireball: its trigger, a hot core in a glow, and a short trail of embers.
 struct FireballDef {
     MotionDef motion;
-    float radius = 0.35f;
+    float radius = 0;
     ShapeLook glow;
     ShapeLook core;
     ShapeLook hot;
@@ -110,7 +110,7 @@ struct FireballDef {
 // and a ring of sparks on a circle of radius 0.5 that the mine scales to its reach.
 struct MineVoltDef {
     MotionDef motion;
-    std::string explosion = kMineVoltExplosionTemplate;
+    std::string explosion;
     OutlineLook outline;
     ShapeLook body;
     eng::Color armedColor = eng::Color::White();
@@ -131,11 +131,11 @@ struct MineVoltDef {
 // it) that fades within `fadeSeconds`: a fill, a flash ring that widens, and sparks.
 struct MineVoltExplosionDef {
     MotionDef motion;
-    float radius = 1.1f;
+    float radius = 0;
     ShapeLook fill;
     ShapeLook flash;
-    float fadeSeconds = 0.35f;
-    float flashSeconds = 0.2f;
+    float fadeSeconds = 0;
+    float flashSeconds = 0;
     ParticleLook sparks;
     static void Read(eng::DataReader& r, MineVoltExplosionDef& out) {
         MotionDef::Read(r, out.motion);
@@ -153,14 +153,14 @@ struct MineVoltExplosionDef {
 // body's width and length) and the motes that swirl on a circle of `motesReach` of the reach.
 struct TornadeTrapDef {
     MotionDef motion;
-    int32_t bodies = 3;
-    float reach = 1.4f;
-    float bodyWidth = 0.3f;
+    int32_t bodies = 0;
+    float reach = 0;
+    float bodyWidth = 0;
     ShapeLook base;
     ShapeLook rim;
     ShapeLook bodyLook;
     ParticleLook motes;
-    float motesReach = 0.85f;
+    float motesReach = 0;
     static void Read(eng::DataReader& r, TornadeTrapDef& out) {
         MotionDef::Read(r, out.motion);
         r.Optional("bodies", out.bodies, eng::Between(0, 64));
@@ -177,8 +177,8 @@ struct TornadeTrapDef {
 // A cutter: its flight, hub trigger and look, and the template of its arms.
 struct WindCutterDef {
     MotionDef motion;
-    float hubRadius = 0.2f;
-    std::string bladeBody = kWindCutterBladeBodyTemplate;
+    float hubRadius = 0;
+    std::string bladeBody;
     ShapeLook hub;
     static void Read(eng::DataReader& r, WindCutterDef& out) {
         MotionDef::Read(r, out.motion);

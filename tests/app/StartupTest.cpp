@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "KeystormProcess.h"
 #include "engine/core/Resources.h"
@@ -138,6 +139,54 @@ TEST_P(QuitSignalTest, ClosesTheWindowAsItsCloseButtonDoesStoringTheRecord) {
 INSTANTIATE_TEST_SUITE_P(Signals, QuitSignalTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP), [](const auto& info) {
     return std::string(info.param == SIGINT ? "SIGINT" : info.param == SIGTERM ? "SIGTERM" : "SIGHUP");
 });
+
+// A short driver run; its report.
+nlohmann::json DriverReport(const std::filesystem::path& dir, const std::string& name,
+                            const std::vector<std::string>& extra = {}) {
+    const auto report = dir / (name + ".json");
+    std::vector<std::string> args{"--headless", "--bot-cpm", "300", "--frames", "1800", "--report", report.string(),
+                                  "--data-dir", (dir / name).string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    auto r = KeystormProcess::Run(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::ifstream in(report);
+    if (!in) return nlohmann::json::object();
+    nlohmann::json j = nlohmann::json::parse(in);
+    // What a run played, without the timings of the machine it ran on.
+    for (const char* timing : {"wall_seconds", "mean_frame_ms", "first_frame_ms", "worst_frame_ms"}) j.erase(timing);
+    return j;
+}
+
+TEST_F(StartupTest, EveryLaunchPlaysARunOfItsOwnAndItsSeedReplaysIt) {
+    nlohmann::json first = DriverReport(dir, "first"), second = DriverReport(dir, "second");
+    ASSERT_TRUE(first.contains("seed")) << first.dump();
+    ASSERT_TRUE(second.contains("seed")) << second.dump();
+    EXPECT_NE(first["seed"], second["seed"]);
+    EXPECT_NE(first, second);
+    nlohmann::json replay = DriverReport(dir, "replay", {"--seed", std::to_string(first["seed"].get<int64_t>())});
+    EXPECT_EQ(replay, first);
+}
+
+// Warnings and errors reach the terminal, the game's debug lines only with --verbose, whether it
+// plays in a window or headless.
+TEST_F(StartupTest, DebugLinesReachTheTerminalOnlyWithVerbose) {
+    const std::vector<std::string> offscreen{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+    struct Case {
+        bool headless, verbose;
+    } cases[] = {{true, false}, {true, true}, {false, false}, {false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.headless ? "headless" : "window") + (c.verbose ? ", verbose" : ""));
+        std::vector<std::string> args{"--frames", "240", "--bot-cpm", "300", "--seed", "7", "--data-dir",
+                                      (dir / "data").string()};
+        if (c.headless) args.push_back("--headless");
+        if (c.verbose) args.push_back("--verbose");
+        auto r = KeystormProcess::Run(args, offscreen);
+        ASSERT_EQ(r.code, 0) << r.err;
+        const std::string printed = r.out + r.err;
+        EXPECT_EQ(printed.find("Seed 7") != std::string::npos, c.verbose) << printed;
+        EXPECT_EQ(printed.find("[info]") != std::string::npos, c.verbose) << printed;
+    }
+}
 
 TEST_F(StartupTest, WithoutAnAssetsFolderItNamesTheFoldersSearchedAndStops) {
     std::filesystem::create_directories(dir / "empty");

@@ -4,10 +4,22 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "bot/BotDriver.h"
+#include "Enemy/EnemyBase.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/WorldText.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "typing/InputWordControl.h"
+#include "typing/PlayerKeyTypeControl.h"
+#include "typing/WordoutEffect.h"
+#include "typing/WordoutEffectUI.h"
 #include "Enemy/EnemyManager.h"
 #include "Event/LevelupEventControl.h"
 #include "Player/PlayerManager.h"
@@ -134,6 +146,113 @@ TEST_F(WholeRunTest, EveryWeaponKindIsOfferedAndEveryWeaponOwnedForAWhileDealsDa
     for (int k = 0; k < game::EnumCount<game::WeaponType>(); ++k)
         EXPECT_TRUE(offered.count(static_cast<game::WeaponType>(k)))
             << game::EnumName(static_cast<game::WeaponType>(k)) << " was never offered";
+}
+
+TEST_F(WholeRunTest, KillsCountTheEnemiesThatDiedAndEachWeaponKeepsItsOwnCounter) {
+    eng::Engine::ResetAll();
+    eng::Engine::SetBackend(std::make_unique<eng::HeadlessBackend>(1.0 / 60.0));
+    eng::Random::InitState(3);
+    game::RegisterGameScenes();
+    eng::SceneManager::LoadSceneImmediate("GameMain");
+    game::GameManager::Instance()->gameTime = 2;
+    bot::BotOptions o;
+    o.charsPerMinute = 420;
+    o.seed = 3;
+    bot::BotDriver driver(o);
+    // An enemy that leaves with its health below zero died; one that attacked the player did not.
+    std::map<game::EnemyBase*, std::pair<eng::Ref<game::EnemyBase>, float>> seen;
+    int deaths = 0;
+    while (!driver.Finished() && driver.frames() < 60ull * 60 * 3) {
+        driver.BeforeFrame();
+        eng::Engine::Step();
+        driver.AfterFrame(0);
+        for (auto it = seen.begin(); it != seen.end();) {
+            if (it->second.first) {
+                ++it;
+                continue;
+            }
+            if (it->second.second < 0) ++deaths;
+            it = seen.erase(it);
+        }
+        for (const auto& e : game::EnemyManager::Instance()->Enemies())
+            if (game::EnemyBase* enemy = e.Get()) seen[enemy] = {e, enemy->health};
+    }
+    for (auto& [enemy, last] : seen)
+        if (last.second < 0) ++deaths;
+    auto r = driver.Report(0);
+    ASSERT_GT(deaths, 10) << r.dump();
+    EXPECT_EQ(r["kills"].get<int>(), deaths) << r.dump();
+    // Each weapon's own counter stays under it, whatever raised it.
+    const auto& owned = game::PlayerManager::Instance()->WeaponList();
+    ASSERT_EQ(r["weapons"].size(), owned.size());
+    for (size_t i = 0; i < owned.size(); ++i) EXPECT_EQ(r["weapons"][i]["kills"].get<int>(), owned[i]->KillCount());
+}
+
+// Where a typing target's word shows on the screen (pixels); empty while it does not show.
+std::optional<eng::Rect> WordOnScreen(eng::GameObject* target, const eng::Camera& cam) {
+    auto* word = target ? target->GetComponent<game::InputWordControl>() : nullptr;
+    // A finished word only fades out; it is not there to be typed any more.
+    if (!word || !word->HasWord() || word->IsComplete()) return std::nullopt;
+    if (word->useWordMask) {
+        game::WordoutEffectUI* display = word->wordTextGUI.Get();
+        auto* text = display ? display->gameObject()->GetComponent<eng::Text>() : nullptr;
+        if (!text || !text->gameObject()->activeInHierarchy() || !text->enabled() || text->color.a <= 0) return std::nullopt;
+        return eng::RectTransform::Of(text->gameObject())->ScreenRect();
+    }
+    game::WordoutEffect* display = word->wordText.Get();
+    auto* text = display ? display->gameObject()->GetComponent<eng::WorldText>() : nullptr;
+    if (!text || !text->gameObject()->activeInHierarchy() || !text->enabled() || text->color.a <= 0) return std::nullopt;
+    eng::Rect b;
+    eng::Mat4 m;
+    text->GetWorldBounds(b, m);
+    eng::Vec3 lo = cam.WorldToScreenPoint({b.x, b.y, 0}), hi = cam.WorldToScreenPoint({b.x + b.width, b.y + b.height, 0});
+    return eng::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool Overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(WholeRunTest, NoWordOnTheScreenLiesUnderThePlayersDisplay) {
+    // Typists of both speeds, so that enemies die under the display and also walk far in; the
+    // comet's markers come with seed 1.
+    int checked = 0;
+    for (auto [seed, cpm] : {std::pair<uint64_t, double>{1, 420}, {2, 150}, {3, 420}, {6, 420}}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        eng::Engine::ResetAll();
+        eng::Engine::SetBackend(std::make_unique<eng::HeadlessBackend>(1.0 / 60.0));
+        eng::Random::InitState(seed);
+        game::RegisterGameScenes();
+        eng::SceneManager::LoadSceneImmediate("GameMain");
+        game::GameManager::Instance()->gameTime = 2;
+        bot::BotOptions o;
+        o.charsPerMinute = cpm;
+        o.seed = seed;
+        bot::BotDriver driver(o);
+        eng::GameObject* band = eng::World::Get().Find("TopBand");
+        ASSERT_NE(band, nullptr);
+        int faults = 0;
+        while (!driver.Finished() && driver.frames() < 60ull * 60 * 3) {
+            driver.BeforeFrame();
+            eng::Engine::Step();
+            driver.AfterFrame(0);
+            eng::Camera* cam = eng::Camera::main();
+            if (!band->activeInHierarchy() || !cam || !game::PlayerKeyTypeControl::Existing()) continue;
+            const eng::Rect hud = eng::RectTransform::Of(band)->ScreenRect();
+            const eng::Rect screen{0, 0, static_cast<float>(eng::Input::screenWidth()),
+                                   static_cast<float>(eng::Input::screenHeight())};
+            for (const auto& ref : game::PlayerKeyTypeControl::Instance()->CheckTargets()) {
+                auto shown = WordOnScreen(ref.Get(), *cam);
+                if (!shown || !Overlap(*shown, screen)) continue;
+                ++checked;
+                if (Overlap(*shown, hud) && faults++ < 5)
+                    ADD_FAILURE() << ref->name << " word at y " << shown->y << ".." << shown->y + shown->height
+                                  << " under the display from y " << hud.y << " at " << eng::Time::time() << " s";
+            }
+        }
+        EXPECT_EQ(faults, 0);
+    }
+    EXPECT_GT(checked, 1000);
 }
 
 // A copy of the game's assets in a temporary folder, broken in one way before the scene loads.

@@ -138,6 +138,34 @@ TEST_F(DebugConsoleViewTest, PointerOverTheOpenPanelIsKeptFromTheGame) {
     EXPECT_TRUE(GameSeesPress(x, panel->bottom + 20));
 }
 
+// The pointer jumps and presses within one frame (a tap on a touch screen): where the press
+// lands decides, not where the pointer was in the frame before.
+TEST_F(DebugConsoleViewTest, APressRightAfterAJumpGoesWhereItLands) {
+    OpenWithF1();
+    auto panel = console->View()->PanelBox();
+    ASSERT_TRUE(panel.has_value());
+    const float x = panel->CentreX();
+    const float on = panel->CentreY(), beside = panel->bottom + 20;
+    struct Case {
+        const char* what;
+        float from, to;
+        bool gameSees;
+    } cases[] = {
+        {"onto a blank part of the panel", beside, on, false},
+        {"off the panel", on, beside, true},
+    };
+    for (const Case& c : cases) {
+        Mouse(SDL_MOUSEMOTION, x, c.from);
+        Frames(2);
+        Mouse(SDL_MOUSEMOTION, x, c.to);
+        Mouse(SDL_MOUSEBUTTONDOWN, x, c.to);
+        Frames(1);
+        EXPECT_EQ(eng::Input::GetMouseButtonDown(), c.gameSees) << c.what;
+        Mouse(SDL_MOUSEBUTTONUP, x, c.to);
+        Frames(1);
+    }
+}
+
 TEST_F(DebugConsoleViewTest, FindsAFontWithJapaneseGlyphs) {
     EXPECT_FALSE(platform::DebugConsoleView::FindJapaneseFont().empty());
 }

@@ -68,4 +68,25 @@ TEST_F(SceneTest, TemplatesBuildAtTheRootAndTheirValuesAreReadableWithoutBuildin
     eng::Templates::Clear();
 }
 
+// What a while of registering adds, replaces or clears goes when the saved copy is put back.
+TEST_F(SceneTest, SavedRegistriesComeBackAsTheyWere) {
+    eng::Templates::Register("Kept", [](const eng::TemplateInfo& i) { return eng::GameObject::Create(i.name); },
+                             eng::TemplateInfo{"Kept", {{"v", 1}}, {}});
+    eng::Templates::Registry templates = eng::Templates::Save();
+    eng::SceneManager::Builders scenes = eng::SceneManager::SaveBuilders();
+
+    eng::Templates::Register("Kept", [](const eng::TemplateInfo&) { return nullptr; },
+                             eng::TemplateInfo{"Kept", {{"v", 2}}, {}});
+    eng::Templates::Register("Added", [](const eng::TemplateInfo& i) { return eng::GameObject::Create(i.name); });
+    eng::SceneManager::Register("Other", [] {});
+    eng::Templates::Restore(std::move(templates));
+    eng::SceneManager::RestoreBuilders(std::move(scenes));
+
+    EXPECT_FALSE(eng::Templates::Exists("Added"));
+    EXPECT_FALSE(eng::SceneManager::Exists("Other"));
+    EXPECT_TRUE(eng::SceneManager::Exists("GameMain"));
+    EXPECT_EQ(eng::Templates::Info("Kept")->values["v"], 1);
+    EXPECT_NE(eng::Templates::Instantiate("Kept"), nullptr);
+}
+
 }  // namespace

@@ -111,6 +111,35 @@ TEST_F(ResultScreenTest, ShowsTheRunsFiguresAtOnce) {
     EXPECT_FLOAT_EQ(PanelY(), ResultEventControl::kPanelHiddenY);
 }
 
+// A whole run on the frame rates of common displays: the clear comes when the run's minutes
+// have passed, never a frame early, and the result shows them whole.
+struct ClearCase {
+    int minutes;
+    double framesPerSecond;
+};
+
+class ClearTimeTest : public test::EventSceneFixture, public ::testing::WithParamInterface<ClearCase> {};
+
+TEST_P(ClearTimeTest, ShowsTheRunsWholeMinutes) {
+    const ClearCase& c = GetParam();
+    eng::Engine::SetBackend(std::make_unique<eng::HeadlessBackend>(1.0 / c.framesPerSecond));
+    BuildScene(game::WeaponType::manaBullet, c.minutes);
+    StartPlay();
+    const int frames = static_cast<int>((c.minutes * 60 + 2) * c.framesPerSecond);
+    for (int i = 0; i < frames && gm->eventType != game::GameManager::EventType::GameClear; ++i) Frames(1);
+    ASSERT_EQ(gm->eventType, game::GameManager::EventType::GameClear);
+    EXPECT_GE(gm->ElapsedTimeSeconds(), c.minutes * 60.0f);
+    EXPECT_EQ(screens.gameclear->playTimeValue->text, fmt::format("{:02}:00", c.minutes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ClearTimeTest,
+                         ::testing::Values(ClearCase{1, 60}, ClearCase{3, 60}, ClearCase{10, 60}, ClearCase{10, 120},
+                                           ClearCase{10, 144}, ClearCase{3, 144}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.minutes) + "MinutesAt" +
+                                    std::to_string(static_cast<int>(info.param.framesPerSecond)) + "Hz";
+                         });
+
 TEST_F(ResultScreenTest, ARunOfNoLengthShowsZerosNotNaN) {
     player->SetPerfectInputCount(4);
     player->WeaponList()[0]->SetTotalDamage(300);

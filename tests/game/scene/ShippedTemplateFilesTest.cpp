@@ -16,6 +16,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
 #include "scene/PlayerTemplates.h"
+#include "scene/ScreenLook.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -23,12 +24,14 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// Who registers the templates of each family folder under assets/templates.
+// Who reads each family folder under assets/templates: the template families register their
+// templates; the screens' look is read when the screens are built.
 const std::map<std::string, std::function<void()>>& Families() {
     static const std::map<std::string, std::function<void()>> families{
         {"player", game::RegisterPlayerTemplates},         {"comet", game::RegisterCometTemplates},
         {"familiar", game::RegisterFamiliarTemplates},     {"jacks_field", game::RegisterJacksFieldTemplates},
         {"orbit_pulse", game::RegisterOrbitPulseTemplates}, {"trap", game::RegisterTrapTemplates},
+        {"screens", [] { game::ScreenLook::Load(); }},
     };
     return families;
 }
@@ -106,13 +109,15 @@ protected:
 
 TEST_F(ShippedTemplateFilesTest, EveryFamilyFolderIsRegisteredAndEveryFileReadsWithoutAWord) {
     for (const fs::directory_entry& family : fs::directory_iterator(dir / "templates")) {
+        if (!family.is_directory()) continue;
         const std::string name = family.path().filename().string();
         if (name == "enemies") continue;  // read by the enemy templates
         ASSERT_TRUE(Families().count(name)) << "no registration for templates/" << name;
         eng::logging::BeginCapture();
         Families().at(name)();
         EXPECT_EQ(TemplateWarnings(), std::vector<std::string>{}) << name;
-        // Each file stands for one registered template of its name.
+        // Each template family's file stands for one registered template of its name.
+        if (name == "screens") continue;
         for (const fs::directory_entry& file : fs::directory_iterator(family.path()))
             EXPECT_TRUE(eng::Templates::Exists(file.path().stem().string())) << file.path();
     }
@@ -156,7 +161,7 @@ TEST_F(ShippedTemplateFilesTest, OutOfRangeValuesAreReportedWithTheirRange) {
     };
     const Case cases[] = {
         {"player/Player.json", "maxHealth", 0,
-         R"(templates/player/Player.json: field "maxHealth": expected an integer of at least 1, got 0; using 100)"},
+         R"(templates/player/Player.json: field "maxHealth": expected an integer of at least 1, got 0; using 1)"},
         {"player/Player.json", "maxHealth", 4294967297LL, R"(field "maxHealth": expected an integer of at least 1, got 4294967297)"},
         {"player/Player.json", "maxHealth", 2.5, R"(field "maxHealth": expected an integer of at least 1, got 2.5)"},
         {"trap/WeaponWindCutter.json", "range", -1.0, R"(field "range": expected a number of at least 0, got -1)"},

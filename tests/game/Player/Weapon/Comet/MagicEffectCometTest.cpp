@@ -347,8 +347,9 @@ TEST_F(CometMarkerTest, OnlyExplosionsHurtEnemies) {
 TEST_F(CometMarkerTest, AnEnemyInsideTheOutlineButBeyondTheLandingAreaIsSpared) {
     // The shower may kill the inner enemy outright, so both are held by reference.
     eng::Ref<game::EnemyBase> inner = Standing({0, -0.5f, 0});
-    eng::Ref<game::EnemyBase> outer = Standing({3.6f, -0.5f, 0});
-    eng::Ref<MagicEffectComet> m = Showering({0, 0, 0}, 4.0f, 600);
+    // Comets land within 3.2 of the centre and burst 2.4 wide: 5.8 out lies beyond every burst.
+    eng::Ref<game::EnemyBase> outer = Standing({5.8f, -0.5f, 0});
+    eng::Ref<MagicEffectComet> m = Showering({0, 0, 0}, 6.4f, 600);
     ASSERT_TRUE(m);
     Seconds(7.1);
     EXPECT_FALSE(m);
