@@ -40,29 +40,32 @@ struct WeaponOrbitOrbDef {
     }
 };
 
-// The pulse wave weapon: the sweep either side of its facing, and the tint of the chevron that
-// shows where the next wave goes.
+// The pulse wave weapon: the sweep either side of its facing, and the chevron on its emitter
+// that shows where the next wave goes.
 struct WeaponPulseWaveDef {
     WeaponDef weapon;
     float spreadRange = 0;
-    eng::Color tint = eng::Color::White();
+    ShapeLook pointer;
+    eng::Vec3 pointerAt{};
     static void Read(eng::DataReader& r, WeaponPulseWaveDef& out) {
         WeaponDef::Read(r, out.weapon);
         r.Optional("spreadRange", out.spreadRange, eng::Between(0.0f, 180.0f));
-        r.Optional("tint", out.tint);
+        r.Optional("pointer", out.pointer);
+        r.Optional("pointerAt", out.pointerAt);
     }
 };
 
-// One orb: its flight, trigger, sound, blast, the tint it glows in and the rim shown when it
-// will explode, and its short tail.
+// One orb: its flight, trigger, sound and blast; its glow, core, the rim shown when it will
+// explode, and its short tail.
 struct OrbitOrbDef {
     float speed = 0;
     float lifetime = 0;
     float radius = 0;
     std::shared_ptr<eng::AudioClip> hitSE;
     std::string explotion;
-    eng::Color tint = eng::Color::White();
-    eng::Color rimColor = eng::Color::White();
+    ShapeLook glow;
+    ShapeLook core;
+    ShapeLook rim;
     ParticleLook tail;
     static void Read(eng::DataReader& r, OrbitOrbDef& out) {
         r.Optional("speed", out.speed);
@@ -70,58 +73,67 @@ struct OrbitOrbDef {
         r.Optional("radius", out.radius, eng::AtLeast(0.0f));
         r.Optional("hitSE", out.hitSE);
         r.Optional("explotion", out.explotion);
-        r.Optional("tint", out.tint);
-        r.Optional("rimColor", out.rimColor);
+        r.Optional("glow", out.glow);
+        r.Optional("core", out.core);
+        r.Optional("rim", out.rim);
         r.Optional("tail", out.tail);
     }
 };
 
-// The blast of an exploding orb: a short flash that hits what it covers, and its sparks (thrown
-// `sparkSpeed` radii a second).
+// The blast of an exploding orb: a short flash that hits what it covers. Its look is measured in
+// its radius (shape sizes are multiples of it): a ring that widens and a core that fades in
+// `coreFade` of the lifetime; its sparks are thrown `sparkSpeed` radii a second.
 struct OrbitOrbExplosionDef {
     float lifetime = 0;
     float radius = 0;
-    eng::Color tint = eng::Color::White();
+    ShapeLook ring;
+    ShapeLook core;
+    float coreFade = 0;
     ParticleLook sparks;
     float sparkSpeed = 0;
     static void Read(eng::DataReader& r, OrbitOrbExplosionDef& out) {
         r.Optional("lifetime", out.lifetime);
         r.Optional("radius", out.radius, eng::AtLeast(0.0f));
-        r.Optional("tint", out.tint);
+        r.Optional("ring", out.ring);
+        r.Optional("core", out.core);
+        r.Optional("coreFade", out.coreFade, eng::Between(0.0f, 1.0f));
         r.Optional("sparks", out.sparks);
         r.Optional("sparkSpeed", out.sparkSpeed);
     }
 };
 
-// One wave: its speed, time, front (width and depth), how much wider it ends, and its tint.
+// One wave: its speed, time, front (width and depth) and how much wider it ends; its halo and
+// front, sized in multiples of the wave's width and depth.
 struct PulseWaveDef {
     float speed = 0;
     float lifetime = 0;
     float width = 0;
     float depth = 0;
     float spread = 0;
-    eng::Color tint = eng::Color::White();
+    ShapeLook halo;
+    ShapeLook front;
     static void Read(eng::DataReader& r, PulseWaveDef& out) {
         r.Optional("speed", out.speed);
         r.Optional("lifetime", out.lifetime);
         r.Optional("width", out.width, eng::AtLeast(0.0f));
         r.Optional("depth", out.depth, eng::AtLeast(0.0f));
         r.Optional("spread", out.spread, eng::AtLeast(0.0f));
-        r.Optional("tint", out.tint);
+        r.Optional("halo", out.halo);
+        r.Optional("front", out.front);
     }
 };
 
 // ---- looks ------------------------------------------------------------------------------------
 
-// An effect shape drawn with a few segments: hundreds of orbs stay cheap.
-eng::SpriteRenderer* Disc(eng::GameObject* on, eng::ShapeKind kind, eng::Vec2 size, eng::Color color, int order) {
-    eng::Shape shape{kind};
-    shape.segments = 20;
-    return AddShape(on, shape, size, color, "Effect", order);
-}
-
 // Fades a renderer's colour to clear over `seconds`, slow at first.
 void FadeOutSlowly(eng::SpriteRenderer* r, float seconds) { FadeOut(r, seconds).SetEase(eng::Ease::InQuad); }
+
+// A shape sized in multiples of a width and a depth.
+eng::SpriteRenderer* AddSized(const ShapeLook& look, eng::GameObject* at, float width, float depth) {
+    eng::SpriteRenderer* shape = look.AddTo(at);
+    shape->size = {look.size.x * width, look.size.y * depth};
+    return shape;
+}
 
 // ---- weapons ----------------------------------------------------------------------------------
 
@@ -145,7 +157,7 @@ eng::GameObject* BuildWeaponPulseWave(const eng::TemplateInfo& info, const Weapo
     auto* iterator = emitter->AddComponent<WeaponPulseWaveIterator>();
     iterator->spreadRange = def.spreadRange;
     weapon->iterator = iterator;
-    Disc(Child("Pointer", emitter, {0, 0.95f, 0}), eng::ShapeKind::Triangle, {0.26f, 0.16f}, def.tint.WithAlpha(0.7f), 2);
+    def.pointer.AddTo(Child("Pointer", emitter, def.pointerAt));
     return root;
 }
 
@@ -160,13 +172,11 @@ eng::GameObject* BuildOrbitOrb(const eng::TemplateInfo& info, const OrbitOrbDef&
     orb->hitSE = def.hitSE;
     root->AddComponent<eng::CircleCollider2D>()->radius = def.radius;
 
-    const eng::Color tint = def.tint;
     eng::GameObject* look = Child("Look", root);
     orb->look = look->transform();
-    Disc(look, eng::ShapeKind::Circle, {0.52f, 0.52f}, tint.WithAlpha(0.4f), 0);
-    Disc(Child("Core", look), eng::ShapeKind::Circle, {0.22f, 0.22f}, eng::Color::Lerp(tint, eng::Color::White(), 0.7f), 2);
-    eng::SpriteRenderer* rim = Disc(Child("Rim", look), eng::ShapeKind::Ring, {0.44f, 0.44f}, def.rimColor, 1);
-    rim->shape.thickness = 0.22f;
+    def.glow.AddTo(look);
+    def.core.AddTo(Child("Core", look));
+    eng::SpriteRenderer* rim = def.rim.AddTo(Child("Rim", look));
     rim->SetEnabled(false);
     orb->rim = rim;
 
@@ -184,17 +194,12 @@ eng::GameObject* BuildOrbitOrbExplosion(const eng::TemplateInfo& info, const Orb
     blast->SetLifetime(lifetime);
     root->AddComponent<eng::CircleCollider2D>()->radius = radius;
 
-    const eng::Color tint = def.tint;
     eng::GameObject* flash = Child("Flash", root);
     flash->transform()->SetLocalScale({0.35f, 0.35f, 1});
-    eng::SpriteRenderer* ring = Disc(flash, eng::ShapeKind::Ring, {2 * radius, 2 * radius}, tint, 1);
-    ring->shape.thickness = 0.3f;
-    ring->shape.segments = 28;
+    eng::SpriteRenderer* ring = def.ring.AddTo(flash, radius);
     eng::tween::Scale(flash->transform(), 1.0f, lifetime).SetEase(eng::Ease::OutCubic);
     FadeOutSlowly(ring, lifetime);
-    eng::SpriteRenderer* core = Disc(root, eng::ShapeKind::Circle, {radius, radius},
-                                     eng::Color::Lerp(tint, eng::Color::White(), 0.5f).WithAlpha(0.7f), 0);
-    FadeOutSlowly(core, lifetime * 0.6f);
+    FadeOutSlowly(def.core.AddTo(root, radius), lifetime * def.coreFade);
 
     eng::ParticleSystem* sparks = def.sparks.AddTo(root);
     sparks->duration = lifetime;
@@ -214,10 +219,8 @@ eng::GameObject* BuildPulseWave(const eng::TemplateInfo& info, const PulseWaveDe
     root->AddComponent<eng::BoxCollider2D>()->size = {width, depth};
 
     // A bright front with a soft halo, widening (collider and all) as the wave travels.
-    const eng::Color tint = def.tint;
-    eng::SpriteRenderer* halo = Disc(root, eng::ShapeKind::Capsule, {width * 1.15f, depth * 1.1f}, tint.WithAlpha(0.3f), 0);
-    eng::SpriteRenderer* front =
-        Disc(root, eng::ShapeKind::Capsule, {width, depth * 0.4f}, eng::Color::Lerp(tint, eng::Color::White(), 0.6f), 1);
+    eng::SpriteRenderer* halo = AddSized(def.halo, root, width, depth);
+    eng::SpriteRenderer* front = AddSized(def.front, root, width, depth);
     if (lifetime > 0) {
         eng::tween::Scale(root->transform(), {def.spread, 1, 1}, lifetime).SetEase(eng::Ease::Linear);
         FadeOutSlowly(halo, lifetime);
