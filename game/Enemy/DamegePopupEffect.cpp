@@ -1,5 +1,7 @@
 #include "Enemy/DamegePopupEffect.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
 #include "engine/tween/Ease.h"
 
@@ -75,6 +78,14 @@ void DamegePopupEffect::Execute(float damege, eng::Vec3 startPosition, bool isCr
     }
 
     eng::Vec3 placed = startPosition + eng::Vec3{rx, ry + kStartHeight, 0};
+    // At a side of the screen the number moves in by what would stick out, so it shows whole.
+    eng::Camera* cam = eng::Camera::main();
+    if (eng::WorldText* t = text.Get(); t && cam) {
+        const float half = t->preferredWidth() * std::fabs(transform()->lossyScale().x) * 0.5f;
+        const eng::Rect view = cam->worldRect();
+        if (half * 2 <= view.width)
+            placed.x = std::clamp(placed.x, view.x + half, view.x + view.width - half);
+    }
     transform()->SetPosition(placed);
     riseTo = placed + eng::Vec3{0, kRise, 0};
     playing = true;

@@ -720,6 +720,8 @@ void Ghost(const RigLook& l, const RigPose& pose, RigPainter& p) {
     sheet.push_back({1.0f, 1.5f - w});
     sheet.push_back({3.5f, 4.0f});
     sheet.push_back({5.8f, 8.0f});
+    // A wisp curling up from the crown, swept back by the flight.
+    p.Poly({{-2.5f, 16.5f}, {-4.5f, 20.5f + w * 0.5f}, {-6.5f, 21.0f}, {-3.5f, 22.5f + w * 0.5f}, {0.5f, 17.0f}}, c);
     p.Poly(sheet, c);
     p.Flat(SK::Circle, -3.5f, 12, 5, 4, Light(l.bodyColor, 0.35f).WithAlpha(0.7f));
     // A stubby arm reaching forward.

@@ -86,11 +86,12 @@ void BuildStartScreen(GameStartEventControl* screen, const EventScreenValues& va
     eng::Transform* root = canvas->transform();
     K::Cover(root, look.palette.ink.WithAlpha(0.55f));
     eng::RectTransform* col = K::Column(root);
-    K::Label(col, "Title", look.title, K::kCentre, {0, 300}, {1040, 220}, 150, look.palette.gold, TextAlign::Center, true, 7);
-    K::Label(col, "Tagline", look.tagline, K::kCentre, {0, 140}, {940, 150}, 54,
+    // The camera holds close on the player at first: the texts keep above and below the wizard.
+    K::Label(col, "Title", look.title, K::kCentre, {0, 580}, {1040, 220}, 150, look.palette.gold, TextAlign::Center, true, 7);
+    K::Label(col, "Tagline", look.tagline, K::kCentre, {0, 410}, {940, 150}, 54,
              look.palette.white, TextAlign::Center, false, 4)
         ->wordWrap = true;
-    K::Label(col, "Ready", look.ready, K::kCentre, {0, -200}, {900, 110}, 68, look.palette.teal, TextAlign::Center, true, 4);
+    K::Label(col, "Ready", look.ready, K::kCentre, {0, -470}, {900, 110}, 68, look.palette.teal, TextAlign::Center, true, 4);
     Cue(canvas->gameObject(), look.startSE, true);
 
     screen->canvas = canvas->gameObject();

@@ -1,6 +1,7 @@
 // Whole runs of the real GameMain scene, played headless by the run driver.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -41,6 +42,16 @@ nlohmann::json Play(bot::BotDriver& driver, uint64_t maxFrames) {
         driver.AfterFrame(0);
     }
     return driver.Report(0);
+}
+
+// A fresh engine and the GameMain scene on the game's random seed, for a run of `minutes`.
+void StartSeededRun(uint64_t seed, int32_t minutes) {
+    eng::Engine::ResetAll();
+    eng::Engine::SetBackend(std::make_unique<eng::HeadlessBackend>(1.0 / 60.0));
+    eng::Random::InitState(seed);
+    game::RegisterGameScenes();
+    eng::SceneManager::LoadSceneImmediate("GameMain");
+    game::GameManager::Instance()->gameTime = minutes;
 }
 
 class WholeRunTest : public test::EngineFixture {
@@ -112,12 +123,7 @@ TEST_F(WholeRunTest, EveryWeaponKindIsOfferedAndEveryWeaponOwnedForAWhileDealsDa
     std::set<game::WeaponType> offered;
     for (uint64_t seed : {1, 2, 9, 15}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        eng::Engine::ResetAll();
-        eng::Engine::SetBackend(std::make_unique<eng::HeadlessBackend>(1.0 / 60.0));
-        eng::Random::InitState(seed);
-        game::RegisterGameScenes();
-        eng::SceneManager::LoadSceneImmediate("GameMain");
-        game::GameManager::Instance()->gameTime = 2;
+        StartSeededRun(seed, 2);
         bot::BotOptions o;
         o.charsPerMinute = 420;
         o.seed = seed;
@@ -149,12 +155,7 @@ TEST_F(WholeRunTest, EveryWeaponKindIsOfferedAndEveryWeaponOwnedForAWhileDealsDa
 }
 
 TEST_F(WholeRunTest, KillsCountTheEnemiesThatDiedAndEachWeaponKeepsItsOwnCounter) {
-    eng::Engine::ResetAll();
-    eng::Engine::SetBackend(std::make_unique<eng::HeadlessBackend>(1.0 / 60.0));
-    eng::Random::InitState(3);
-    game::RegisterGameScenes();
-    eng::SceneManager::LoadSceneImmediate("GameMain");
-    game::GameManager::Instance()->gameTime = 2;
+    StartSeededRun(3, 2);
     bot::BotOptions o;
     o.charsPerMinute = 420;
     o.seed = 3;
@@ -202,10 +203,11 @@ std::optional<eng::Rect> WordOnScreen(eng::GameObject* target, const eng::Camera
     game::WordoutEffect* display = word->wordText.Get();
     auto* text = display ? display->gameObject()->GetComponent<eng::WorldText>() : nullptr;
     if (!text || !text->gameObject()->activeInHierarchy() || !text->enabled() || text->color.a <= 0) return std::nullopt;
-    eng::Rect b;
-    eng::Mat4 m;
-    text->GetWorldBounds(b, m);
-    eng::Vec3 lo = cam.WorldToScreenPoint({b.x, b.y, 0}), hi = cam.WorldToScreenPoint({b.x + b.width, b.y + b.height, 0});
+    // Centred on its object, as the markers' words are laid out.
+    const eng::Vec3 c = text->transform()->position(), scale = text->transform()->lossyScale();
+    const float hw = text->preferredWidth() * std::fabs(scale.x) * 0.5f;
+    const float hh = text->preferredHeight() * std::fabs(scale.y) * 0.5f;
+    eng::Vec3 lo = cam.WorldToScreenPoint({c.x - hw, c.y - hh, 0}), hi = cam.WorldToScreenPoint({c.x + hw, c.y + hh, 0});
     return eng::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
@@ -219,12 +221,7 @@ TEST_F(WholeRunTest, NoWordOnTheScreenLiesUnderThePlayersDisplay) {
     int checked = 0;
     for (auto [seed, cpm] : {std::pair<uint64_t, double>{1, 420}, {2, 150}, {3, 420}, {6, 420}}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        eng::Engine::ResetAll();
-        eng::Engine::SetBackend(std::make_unique<eng::HeadlessBackend>(1.0 / 60.0));
-        eng::Random::InitState(seed);
-        game::RegisterGameScenes();
-        eng::SceneManager::LoadSceneImmediate("GameMain");
-        game::GameManager::Instance()->gameTime = 2;
+        StartSeededRun(seed, 2);
         bot::BotOptions o;
         o.charsPerMinute = cpm;
         o.seed = seed;

@@ -7,6 +7,9 @@
 
 #include "EnemyTestSupport.h"
 #include "engine/core/Templates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
 
 namespace {
@@ -54,6 +57,26 @@ TEST_P(PopupText, ShowsTheWholeDamage) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PopupText, ::testing::ValuesIn(kPopupCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A hit at either side of the screen shows its whole number, however the offset falls.
+TEST_F(DamagePopupTest, ANumberAtASideOfTheScreenShowsWhole) {
+    auto* cam = eng::GameObject::Create("Main Camera")->AddComponent<eng::Camera>();
+    cam->gameObject()->tag = "MainCamera";
+    cam->orthographicSize = 9.6f;
+    cam->transform()->SetPosition({0, 0, -10});
+    const eng::Rect view = cam->worldRect();
+    for (float x : {view.x, view.x + view.width}) {
+        for (int i = 0; i < 20; ++i) {
+            DamegePopupEffect* p = Make();
+            p->Execute(88888, {x, 0, 0}, i % 2 == 0);
+            eng::WorldText* t = p->Text();
+            const float half = t->preferredWidth() * t->transform()->lossyScale().x * 0.5f;
+            const float centre = p->transform()->position().x;
+            EXPECT_GE(centre - half, view.x - 1e-4f) << "at x " << x;
+            EXPECT_LE(centre + half, view.x + view.width + 1e-4f) << "at x " << x;
+        }
+    }
+}
 
 TEST_F(DamagePopupTest, RisesOneUnitFadingAndLeavesAfterTheRise) {
     test::KeyedRandom& random = Script();
