@@ -80,7 +80,6 @@ void Visit(Transform* t, const Mat4& world, const Mat4& toScreen, float alpha, b
     if (!go || go->IsDestroyed() || !go->activeSelf()) return;
     // One pass over the components: this runs for every UI object several times a frame.
     size_t firstGraphic = out.size();
-    Mat4 screen = toScreen * world;
     for (const auto& comp : go->components()) {
         Component* c = comp.get();
         if (c->IsDestroyed()) continue;
@@ -98,11 +97,17 @@ void Visit(Transform* t, const Mat4& world, const Mat4& toScreen, float alpha, b
             continue;
         }
         if (auto* g = UIRoles::AsGraphic(c))
-            if (g->enabled()) out.push_back({g, screen, 1.0f, true});
+            if (g->enabled()) out.push_back({g, Mat4{}, 1.0f, true});
     }
-    for (size_t i = firstGraphic; i < out.size(); ++i) {
-        out[i].alpha = alpha;
-        out[i].blocksRaycasts = blocks;
+    // Most objects of a canvas hold no graphic (gauge frames, fill areas): only those that do
+    // need their screen matrix.
+    if (out.size() > firstGraphic) {
+        const Mat4 screen = toScreen * world;
+        for (size_t i = firstGraphic; i < out.size(); ++i) {
+            out[i].localToScreen = screen;
+            out[i].alpha = alpha;
+            out[i].blocksRaycasts = blocks;
+        }
     }
     for (Transform* ch : t->children()) {
         Mat4 childWorld = world * Mat4::TRS(ch->localPosition(), ch->localRotation(), ch->localScale());
