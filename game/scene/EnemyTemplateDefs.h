@@ -8,7 +8,9 @@
 //
 // Each template entry names its look (assets/looks/<look>.json) and its enemy values
 // (assets/data/enemy_params/<param>.json). The files are read leniently: a broken value is logged
-// with its file and field and the default written here is used.
+// with its file and field and the default written here is used. The values stand in the files
+// alone: the defaults here are plain ones (nothing drawn, nothing offset) that only a missing or
+// broken value falls back to.
 #pragma once
 
 #include <string>
@@ -35,8 +37,8 @@ struct EnemyEntryDef {
 // A bar on the enemy's canvas, in canvas units (hundredths of a world unit).
 struct GaugeDef {
     eng::Vec2 offset{0, 0};
-    eng::Vec2 size{100, 12};
-    eng::Color color = eng::Color::Hex(0xe0463c);
+    eng::Vec2 size{100, 10};
+    eng::Color color = eng::Color::White();
     static void Read(eng::DataReader& r, GaugeDef& out);
 };
 
@@ -44,27 +46,27 @@ struct GaugeDef {
 struct DamagePopupDef {
     float scale = 0.1f;     // world units per font size step (a critical hit's 12 is 1.2 units)
     float fontSize = 6.0f;  // a normal hit's size
-    eng::Color color = eng::Color::Hex(0xffe14d);
-    std::string layer = "Effect";
-    int order = 10;
+    eng::Color color = eng::Color::White();
+    std::string layer = "Default";
+    int order = 0;
     static void Read(eng::DataReader& r, DamagePopupDef& out);
 };
 
 struct EnemyPartsDef {
     // Colliders: radii as fractions of the look's height, centred halfway up it.
-    float bodyRadius = 0.42f;
-    float hitRadius = 0.36f;
+    float bodyRadius = 0.5f;
+    float hitRadius = 0.5f;
     // World units between the top of the look and its word.
-    float wordGap = 0.38f;
+    float wordGap = 0;
     // The health bar under the enemy (its offset in world units from the feet).
-    eng::Vec2 healthGaugeAt{0, -0.16f};
+    eng::Vec2 healthGaugeAt{0, 0};
     GaugeDef healthGauge;
     // A masked word's cover over the letters still hidden, and its letters' outline.
-    eng::Color wordCover = eng::Color::Hex(0x3b2f52);
-    eng::Color wordOutline = eng::Color::Hex(0x14101c);
+    eng::Color wordCover = eng::Color::Black();
+    eng::Color wordOutline = eng::Color::Black();
     DamagePopupDef damagePopup;
-    BurstLook hitEffect{eng::Color::Hex(0xfff1a8), 8, 3.5f, 0.12f, 0.45f, 0.15f};
-    BurstLook deadEffect{eng::Color::Hex(0xb9a6d9), 18, 2.2f, 0.22f, 0.45f, 0.15f};
+    BurstLook hitEffect{eng::Color::White()};
+    BurstLook deadEffect{eng::Color::White()};
     static void Read(eng::DataReader& r, EnemyPartsDef& out);
 };
 
@@ -76,7 +78,7 @@ struct EnemyFamilyDef {
 
 struct TankFamilyDef : EnemyFamilyDef {
     // The shield bar just over the health bar, shown from the start.
-    GaugeDef shieldGauge{{0, 12}, {100, 8}, eng::Color::Hex(0x4fa3ff)};
+    GaugeDef shieldGauge;
     static void Read(eng::DataReader& r, TankFamilyDef& out);
 };
 
@@ -87,36 +89,27 @@ struct ParentFamilyDef : EnemyFamilyDef {
 };
 
 struct SniperFamilyDef : EnemyFamilyDef {
-    EnemyEntryDef bullet{"EnemySpiderAttack", "spiderling", "sniper_bullet"};
+    EnemyEntryDef bullet;
     // Where the shot gathers and leaves, as fractions of the look's height from its feet.
-    eng::Vec2 muzzle{0.4f, 0.18f};
+    eng::Vec2 muzzle{0, 0};
     // The charge: a glow with a star at its core and a rim (world units, before it shrinks), and
     // sparks drawn in towards the muzzle while the shot gathers.
-    ShapeLook chargeGlow{.kind = eng::ShapeKind::Circle, .size = {0.8f, 0.8f},
-                         .color = eng::Color::Hex(0xff5a3c, 0.45f), .layer = "Effect"};
-    ShapeLook chargeCore{.kind = eng::ShapeKind::Star, .size = {0.28f, 0.28f}, .color = eng::Color::Hex(0xffe08a),
-                         .layer = "Effect", .order = 1};
-    ShapeLook chargeRim{.kind = eng::ShapeKind::Ring, .thickness = 0.12f, .size = {1.0f, 1.0f},
-                        .color = eng::Color::Hex(0xff8a5c, 0.8f), .layer = "Effect"};
-    ParticleLook chargeSparks{.loop = true, .duration = 1.0f, .rateOverTime = 14, .startLifetime = 0.4f,
-                              .startSpeed = -1.2f, .startSize = 0.07f, .startColor = eng::Color::Hex(0xffc36b),
-                              .emitterShape = eng::ParticleSystem::EmitterShape::Circle, .radius = 0.5f,
-                              .simulationSpace = eng::ParticleSystem::SimulationSpace::World, .layer = "Effect"};
+    ShapeLook chargeGlow, chargeCore, chargeRim;
+    ParticleLook chargeSparks;
     static void Read(eng::DataReader& r, SniperFamilyDef& out);
 };
 
 struct SupporterFamilyDef : EnemyFamilyDef {
     // The link area's radius in world units and the faint ring on the ground that shows it (its
     // size counts in link radii across: 2 reaches the rim).
-    float linkRadius = 2.5f;
-    ShapeLook ring{.kind = eng::ShapeKind::Ring, .thickness = 0.04f, .size = {2.0f, 2.0f},
-                   .color = eng::Color::Hex(0x6cc96c, 0.35f), .layer = "Default"};
+    float linkRadius = 1.0f;
+    ShapeLook ring;
     // The line drawn to each protected enemy (under the enemies, over the ground).
-    float lineWidth = 0.07f;
-    eng::Color lineStart = eng::Color::Hex(0x9dff9d, 0.9f);
-    eng::Color lineEnd = eng::Color::Hex(0xfff176, 0.7f);
+    float lineWidth = 0.1f;
+    eng::Color lineStart = eng::Color::White();
+    eng::Color lineEnd = eng::Color::White();
     std::string lineLayer = "Default";
-    int32_t lineOrder = 5;
+    int32_t lineOrder = 0;
     static void Read(eng::DataReader& r, SupporterFamilyDef& out);
 };
 

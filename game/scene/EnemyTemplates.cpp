@@ -224,6 +224,8 @@ const EnemyPartsDef& EnemyParts() {
 }
 
 void RegisterEnemyTemplate(const EnemyEntryDef& entry, EnemyType type, eng::Templates::Builder builder) {
+    // A template file that names none (its error is in the log) registers nothing.
+    if (entry.name.empty()) return;
     RegisterTemplate(entry.name, std::move(builder),
                      {{TemplateKinds::kEnemyKey, EnumName(type)}, {"param", entry.param}, {"look", entry.look}});
 }
