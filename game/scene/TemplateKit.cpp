@@ -198,13 +198,6 @@ LineCircleDraw* AddCircleOutline(eng::GameObject* at, const OutlineLook& look) {
     return outline;
 }
 
-void BurstOnce(eng::ParticleSystem* ps, int count, float duration) {
-    ps->loop = false;
-    ps->duration = duration;
-    ps->rateOverTime = 0;
-    ps->bursts = {eng::ParticleSystem::Burst{0.0f, count, 1, 0.01f}};
-}
-
 void BurstLook::Read(eng::DataReader& r, BurstLook& out) {
     r.Optional("color", out.color);
     r.Optional("count", out.count, eng::Range<int>{0, 1000});
@@ -217,7 +210,11 @@ void BurstLook::Read(eng::DataReader& r, BurstLook& out) {
 eng::GameObject* BuildBurst(const eng::TemplateInfo& info, const BurstLook& look) {
     eng::GameObject* root = eng::GameObject::Create(info.name);
     auto* ps = root->AddComponent<eng::ParticleSystem>();
-    BurstOnce(ps, look.count, 0.3f);
+    // Thrown once at the start; the system stops 0.3 s later.
+    ps->loop = false;
+    ps->duration = 0.3f;
+    ps->rateOverTime = 0;
+    ps->bursts = {eng::ParticleSystem::Burst{0.0f, look.count, 1, 0.01f}};
     ps->startLifetime = look.lifetime;
     ps->startSpeed = look.speed;
     ps->startSize = look.size;

@@ -162,9 +162,6 @@ eng::CharacterRig* AddRig(eng::GameObject* at, const std::string& look, const ch
 // A circle outline drawn as a world-space line on `at` (radius set by whoever owns it).
 LineCircleDraw* AddCircleOutline(eng::GameObject* at, const OutlineLook& look);
 
-// Makes a particle system throw `count` particles once and stop after `duration` seconds.
-void BurstOnce(eng::ParticleSystem* ps, int count, float duration);
-
 // How a one-shot hit or death burst looks.
 struct BurstLook {
     eng::Color color;

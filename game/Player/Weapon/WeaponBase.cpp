@@ -6,6 +6,7 @@
 
 #include "Enemy/EnemyBase.h"
 #include "Player/Weapon/AddEffect/AddEffectBase.h"
+#include "core/EvolutionItem.h"
 #include "core/EvolutionTree.h"
 #include "core/GameManager.h"
 #include "core/LevelUpItem.h"
@@ -93,11 +94,15 @@ void WeaponBase::Evolution() {
     GameManager::Instance()->EvolutionEvent(evolutionTree);
 }
 
-void WeaponBase::EvolutionComplete(const EvolutionData& /*data*/) {
+void WeaponBase::EvolutionComplete(const EvolutionData& data) {
     killCount = 0;
     evoCount = std::min(evoCount + 1, evolutionMax);
     if (OnEvolutionAction.HasSubscribers()) OnEvolutionAction.Invoke(evoCount);
+    if (data.evoItem)
+        for (const EvolutionItemUpgradeData& entry : data.evoItem->upgradeData) EvolutionEntry(entry);
 }
+
+void WeaponBase::EvolutionEntry(const EvolutionItemUpgradeData& /*entry*/) {}
 
 void WeaponBase::EnemyHit(EnemyBase* target, float correction) {
     eng::Ref<EnemyBase> enemy = target;

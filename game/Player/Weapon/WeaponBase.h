@@ -23,6 +23,7 @@ namespace game {
 
 class EnemyBase;
 class EvolutionData;
+class EvolutionItemUpgradeData;
 class EvolutionTree;
 class LevelUpItemUpgradeData;
 class WeaponParameter;
@@ -95,8 +96,9 @@ public:
     // Reached whenever the kill count passes the next evolution step: requests the evolution
     // choice once per step while the tree still offers two routes.
     virtual void Evolution();
-    // Applies a chosen evolution step.
-    virtual void EvolutionComplete(const EvolutionData& data);
+    // Applies a chosen evolution step: the counters and the slot's stars, then each entry of the
+    // step's upgrade list, in order, through EvolutionEntry.
+    void EvolutionComplete(const EvolutionData& data);
     // Deals the weapon's damage to an enemy one of its effects touched; `correction` scales every roll.
     void EnemyHit(EnemyBase* enemy, float correction);
     // Counts one kill and runs the evolution check.
@@ -132,6 +134,9 @@ protected:
     // the weapon handled its type. The base handles `damage` and `killCount` as the first entry
     // and ignores every second entry; a kind handles its own types and hands the others to the base.
     virtual bool UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second);
+    // Applies one entry of a completed evolution step's upgrade list; the base and most kinds
+    // apply none (the mana bullet and the orbit orb do).
+    virtual void EvolutionEntry(const EvolutionItemUpgradeData& entry);
     // Number of places in `word` holding one of the condition characters (each listed one counts).
     int32_t IncludeGryphCount(const std::string& word) const;
     // Adds to the first damage entry of the element, or appends one.

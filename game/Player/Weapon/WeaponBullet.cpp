@@ -68,40 +68,36 @@ bool WeaponBullet::UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second
     return true;
 }
 
-void WeaponBullet::EvolutionComplete(const EvolutionData& data) {
-    WeaponBase::EvolutionComplete(data);
-    if (!data.evoItem) return;
-    for (const EvolutionItemUpgradeData& u : data.evoItem->upgradeData) {
-        switch (u.Type) {
-            case EvolutionUpgradeType::extension:
-                if (u.Paramater == 1) {
-                    if (bulletType == BulletType::Normal) bulletType = BulletType::Ricochet;
-                    else if (bulletType == BulletType::Shotgun) bulletType = BulletType::Double;
-                    chain = kFirstChain;
-                } else if (u.Paramater == 2) {
-                    chain = kLongChain;
-                } else if (u.Paramater == 10) {
-                    if (bulletType == BulletType::Normal) bulletType = BulletType::Shotgun;
-                    else if (bulletType == BulletType::Ricochet) bulletType = BulletType::Double;
-                }
-                break;
-            case EvolutionUpgradeType::damage:
-                DamageDataUpgrade(u.ElementType, u.Paramater);
-                break;
-            case EvolutionUpgradeType::chance:
-                AddEffectUpgrade(u.AddEffectType, u.AddEffect, u.Paramater);
-                break;
-            case EvolutionUpgradeType::range:
-                spread = spread * (1 + u.Paramater / 100.0f);
-                break;
-            case EvolutionUpgradeType::attackCount:
-                multiLaunchCount = SaturatingAdd(multiLaunchCount, u.Paramater);
-                break;
-            case EvolutionUpgradeType::none:
-            case EvolutionUpgradeType::speed:
-            case EvolutionUpgradeType::duration:
-                break;
-        }
+void WeaponBullet::EvolutionEntry(const EvolutionItemUpgradeData& u) {
+    switch (u.Type) {
+        case EvolutionUpgradeType::extension:
+            if (u.Paramater == 1) {
+                if (bulletType == BulletType::Normal) bulletType = BulletType::Ricochet;
+                else if (bulletType == BulletType::Shotgun) bulletType = BulletType::Double;
+                chain = kFirstChain;
+            } else if (u.Paramater == 2) {
+                chain = kLongChain;
+            } else if (u.Paramater == 10) {
+                if (bulletType == BulletType::Normal) bulletType = BulletType::Shotgun;
+                else if (bulletType == BulletType::Ricochet) bulletType = BulletType::Double;
+            }
+            break;
+        case EvolutionUpgradeType::damage:
+            DamageDataUpgrade(u.ElementType, u.Paramater);
+            break;
+        case EvolutionUpgradeType::chance:
+            AddEffectUpgrade(u.AddEffectType, u.AddEffect, u.Paramater);
+            break;
+        case EvolutionUpgradeType::range:
+            spread = spread * (1 + u.Paramater / 100.0f);
+            break;
+        case EvolutionUpgradeType::attackCount:
+            multiLaunchCount = SaturatingAdd(multiLaunchCount, u.Paramater);
+            break;
+        case EvolutionUpgradeType::none:
+        case EvolutionUpgradeType::speed:
+        case EvolutionUpgradeType::duration:
+            break;
     }
 }
 

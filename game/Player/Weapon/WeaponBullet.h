@@ -32,8 +32,8 @@ public:
     void Attack(eng::Vec3 origin, EnemyBase* enemy) override;
     // A level-up card's entry: damage and kill count in the base, critical chance as the first entry and critical damage as the second here.
     bool UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) override;
-    // Applies an evolution step's upgrade list: bullet pattern, chain, damage, status effects, fan, count.
-    void EvolutionComplete(const EvolutionData& data) override;
+    // Applies one entry of an evolution step's upgrade list: bullet pattern, chain, damage, status effects, fan, count.
+    void EvolutionEntry(const EvolutionItemUpgradeData& entry) override;
 
     // The fan of the scattered types for `n` bullets: first direction and step between directions.
     static void FanLayout(float aim, float spread, int32_t n, float& start, float& step);

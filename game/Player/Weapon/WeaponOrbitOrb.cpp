@@ -77,40 +77,36 @@ bool WeaponOrbitOrb::UpgradeEntry(const LevelUpItemUpgradeData& entry, bool seco
     return true;
 }
 
-void WeaponOrbitOrb::EvolutionComplete(const EvolutionData& data) {
-    WeaponBase::EvolutionComplete(data);
-    if (!data.evoItem) return;
-    for (const EvolutionItemUpgradeData& u : data.evoItem->upgradeData) {
-        switch (u.Type) {
-            case EvolutionUpgradeType::extension:
-                if (u.Paramater == 1) {
-                    if (modeType == ModeType::Normal) modeType = ModeType::Super;
-                    else if (modeType == ModeType::Explotion) modeType = ModeType::Double;
+void WeaponOrbitOrb::EvolutionEntry(const EvolutionItemUpgradeData& u) {
+    switch (u.Type) {
+        case EvolutionUpgradeType::extension:
+            if (u.Paramater == 1) {
+                if (modeType == ModeType::Normal) modeType = ModeType::Super;
+                else if (modeType == ModeType::Explotion) modeType = ModeType::Double;
+                orbCount = 0;
+            } else if (u.Paramater == 11) {
+                if (modeType == ModeType::Super) {
+                    modeType = ModeType::Double;
                     orbCount = 0;
-                } else if (u.Paramater == 11) {
-                    if (modeType == ModeType::Super) {
-                        modeType = ModeType::Double;
-                        orbCount = 0;
-                    } else if (modeType == ModeType::Normal) {
-                        modeType = ModeType::Explotion;
-                    }
+                } else if (modeType == ModeType::Normal) {
+                    modeType = ModeType::Explotion;
                 }
-                break;
-            case EvolutionUpgradeType::damage:
-                DamageDataUpgrade(u.ElementType, u.Paramater);
-                break;
-            case EvolutionUpgradeType::speed:
-                speed = speed * (1 + u.Paramater / 100.0f);
-                break;
-            case EvolutionUpgradeType::duration:
-                lifeTime = lifeTime * (1 + u.Paramater / 100.0f);
-                break;
-            case EvolutionUpgradeType::none:
-            case EvolutionUpgradeType::chance:
-            case EvolutionUpgradeType::range:
-            case EvolutionUpgradeType::attackCount:
-                break;
-        }
+            }
+            break;
+        case EvolutionUpgradeType::speed:
+            speed = speed * (1 + u.Paramater / 100.0f);
+            break;
+        case EvolutionUpgradeType::duration:
+            lifeTime = lifeTime * (1 + u.Paramater / 100.0f);
+            break;
+        case EvolutionUpgradeType::damage:
+            DamageDataUpgrade(u.ElementType, u.Paramater);
+            break;
+        case EvolutionUpgradeType::none:
+        case EvolutionUpgradeType::chance:
+        case EvolutionUpgradeType::range:
+        case EvolutionUpgradeType::attackCount:
+            break;
     }
 }
 

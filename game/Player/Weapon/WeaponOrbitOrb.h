@@ -57,8 +57,8 @@ public:
     void DisableAttack() override;
     // A level-up card's entry: damage and kill count in the base, orb lifetime and the extra orb here.
     bool UpgradeEntry(const LevelUpItemUpgradeData& entry, bool second) override;
-    // Applies an evolution step's upgrade list: orb mode, damage, super orb speed, orb lifetime.
-    void EvolutionComplete(const EvolutionData& data) override;
+    // Applies one entry of an evolution step's upgrade list: orb mode, damage, super orb speed, orb lifetime.
+    void EvolutionEntry(const EvolutionItemUpgradeData& entry) override;
 
     // The orbs released so far; destroyed ones stay until the next pruning.
     const std::vector<eng::Ref<MagicEffectOrbitOrb>>& OrbList() const { return orbList; }
