@@ -1,35 +1,38 @@
 #include "scene/TemplateLooks.h"
 
+#include <map>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/AfterImage.h"
 #include "engine/render/SpriteRenderer.h"
 
+namespace game::looks_detail {
+
 namespace {
+// The names of an enumerator list as written, split once and kept for the program's life.
 std::span<const std::string_view> Names(const char* list) {
-    // One list per enumeration, kept for the program's life.
-    static std::vector<std::vector<std::string_view>> lists;
-    return lists.emplace_back(eng::detail::SplitEnumNames(list));
+    static std::map<std::string_view, std::vector<std::string_view>> lists;
+    auto it = lists.find(list);
+    if (it == lists.end()) it = lists.emplace(list, eng::detail::SplitEnumNames(list)).first;
+    return it->second;
 }
 }  // namespace
 
-std::span<const std::string_view> eng::EnumNames<eng::ShapeKind>::names() {
-    static const auto names = Names("None, Rect, Circle, Ring, Triangle, Diamond, Star, Capsule, RoundedRect");
-    return names;
+using PS = eng::ParticleSystem;
+template <>
+std::span<const std::string_view> RenderEnumNames<eng::ShapeKind>::names() {
+    return Names("None, Rect, Circle, Ring, Triangle, Diamond, Star, Capsule, RoundedRect");
 }
-std::span<const std::string_view> eng::EnumNames<eng::ParticleSystem::EmitterShape>::names() {
-    static const auto names = Names("Circle, Cone");
-    return names;
-}
-std::span<const std::string_view> eng::EnumNames<eng::ParticleSystem::SimulationSpace>::names() {
-    static const auto names = Names("Local, World");
-    return names;
-}
-std::span<const std::string_view> eng::EnumNames<eng::ParticleSystem::ScalingMode>::names() {
-    static const auto names = Names("Hierarchy, Local, Shape");
-    return names;
-}
+template <>
+std::span<const std::string_view> RenderEnumNames<PS::EmitterShape>::names() { return Names("Circle, Cone"); }
+template <>
+std::span<const std::string_view> RenderEnumNames<PS::SimulationSpace>::names() { return Names("Local, World"); }
+template <>
+std::span<const std::string_view> RenderEnumNames<PS::ScalingMode>::names() { return Names("Hierarchy, Local, Shape"); }
+
+}  // namespace game::looks_detail
 
 namespace game {
 

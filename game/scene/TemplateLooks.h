@@ -13,27 +13,27 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shape.h"
 
+namespace game::looks_detail {
+// The names of one of the engine's render enumerations, as template files write them.
+template <class E>
+struct RenderEnumNames {
+    static constexpr bool known = true;
+    static std::span<const std::string_view> names();
+};
+}  // namespace game::looks_detail
+
 // The engine's render enumerations, read by name in template files.
 template <>
-struct eng::EnumNames<eng::ShapeKind> {
-    static constexpr bool known = true;
-    static std::span<const std::string_view> names();
-};
+struct eng::EnumNames<eng::ShapeKind> : game::looks_detail::RenderEnumNames<eng::ShapeKind> {};
 template <>
-struct eng::EnumNames<eng::ParticleSystem::EmitterShape> {
-    static constexpr bool known = true;
-    static std::span<const std::string_view> names();
-};
+struct eng::EnumNames<eng::ParticleSystem::EmitterShape>
+    : game::looks_detail::RenderEnumNames<eng::ParticleSystem::EmitterShape> {};
 template <>
-struct eng::EnumNames<eng::ParticleSystem::SimulationSpace> {
-    static constexpr bool known = true;
-    static std::span<const std::string_view> names();
-};
+struct eng::EnumNames<eng::ParticleSystem::SimulationSpace>
+    : game::looks_detail::RenderEnumNames<eng::ParticleSystem::SimulationSpace> {};
 template <>
-struct eng::EnumNames<eng::ParticleSystem::ScalingMode> {
-    static constexpr bool known = true;
-    static std::span<const std::string_view> names();
-};
+struct eng::EnumNames<eng::ParticleSystem::ScalingMode>
+    : game::looks_detail::RenderEnumNames<eng::ParticleSystem::ScalingMode> {};
 
 namespace eng {
 class AfterImage;
