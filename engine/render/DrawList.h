@@ -9,8 +9,8 @@
 // producer sorts its own items (sorting layers/orders, canvas sorting order) before that.
 #pragma once
 
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -53,9 +53,7 @@ struct Rgba8 {
         __m128i i = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(v, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
         i = _mm_packus_epi16(_mm_packs_epi32(i, i), i);
         uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(i));
-        Rgba8 out;
-        std::memcpy(&out, &bits, sizeof out);
-        return out;
+        return std::bit_cast<Rgba8>(bits);
 #else
         auto q = [](float v) { return static_cast<uint8_t>((v > 0 ? (v < 1 ? v : 1.0f) : 0.0f) * 255.0f + 0.5f); };
         return {q(c.r), q(c.g), q(c.b), q(c.a)};

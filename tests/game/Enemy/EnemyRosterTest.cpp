@@ -75,7 +75,9 @@ TEST_F(EnemyRosterTest, EveryTemplateIsAnEnemyOfItsKindWithItsOwnLookAndValues) 
         EXPECT_EQ(e->exp, e->baseParam->Exp);
         EXPECT_EQ(e->damage, e->baseParam->Damage);
         EXPECT_FLOAT_EQ(e->speed, e->baseParam->Speed);
-        if (kind == EnemyType::tank) EXPECT_GT(e->shield, 0);
+        if (kind == EnemyType::tank) {
+            EXPECT_GT(e->shield, 0);
+        }
         looks.insert(r.entry.look);
         params.insert(r.entry.param);
     }
