@@ -31,7 +31,9 @@ struct Unit {
 struct State {
     bool initialized = false;
     int initCount = 0;
-    std::map<std::string, Unit> units;
+    // Keyed by format and id: ids may be empty or shared (a settings file that failed to parse
+    // leaves them all empty), and a banner's load must never make an interstitial ready.
+    std::map<std::pair<Kind, std::string>, Unit> units;
     eng::Action<SdkConfiguration> onInit;
     AdNotices banner, interstitial, rewarded;
     eng::Action<AdInfo> revenue;
@@ -53,12 +55,12 @@ AdNotices& NoticesOf(Kind k) { return k == Kind::Banner ? S().banner : k == Kind
 const char* FormatName(Kind k) { return k == Kind::Banner ? "BANNER" : k == Kind::Interstitial ? "INTER" : "REWARDED"; }
 
 Unit& UnitFor(const std::string& id, Kind k) {
-    Unit& u = S().units[id];
+    Unit& u = S().units[{k, id}];
     u.kind = k;
     return u;
 }
-Unit* Find(const std::string& id) {
-    auto it = S().units.find(id);
+Unit* Find(const std::string& id, Kind k) {
+    auto it = S().units.find({k, id});
     return it == S().units.end() ? nullptr : &it->second;
 }
 
@@ -81,19 +83,22 @@ int RefreshSeconds(const Unit& u) {
 }
 
 void LoadBanner(const std::string& id) {
-    Unit* u = Find(id);
+    Unit* u = Find(id, Kind::Banner);
     if (!u || !u->created) return;
     ServiceQueue::Cancel(u->bannerTask);
     u->loading = true;
     u->bannerTask = ServiceQueue::After(FormatOf(Kind::Banner).loadSeconds, [id] {
-        Unit* b = Find(id);
+        Unit* b = Find(id, Kind::Banner);
         if (!b || !b->created) return;
         b->loading = false;
         if (FormatOf(Kind::Banner).fill) {
             ++b->bannerLoads;
             b->ready = true;
-            if (AdOverlayView* v = AdOverlayView::Ensure())
+            if (AdOverlayView* v = AdOverlayView::Ensure()) {
                 v->SetBannerCreative("Test banner " + std::to_string(b->bannerLoads) + " · " + ServiceSettings::Get().networkName);
+                // The strip shows from the first banner that loaded.
+                v->SetBannerVisible(b->visible);
+            }
             AdInfo info = InfoFor(id, Kind::Banner);
             S().banner.OnAdLoadedEvent(id, info);
             // A banner is paid for when it is seen.
@@ -101,7 +106,7 @@ void LoadBanner(const std::string& id) {
         } else {
             S().banner.OnAdLoadFailedEvent(id, AdErrorInfo{204, "No fill"});
         }
-        if (Unit* again = Find(id)) again->bannerTask = ServiceQueue::After(RefreshSeconds(*again), [id] { LoadBanner(id); });
+        if (Unit* again = Find(id, Kind::Banner)) again->bannerTask = ServiceQueue::After(RefreshSeconds(*again), [id] { LoadBanner(id); });
     });
 }
 
@@ -112,7 +117,7 @@ void Load(Kind k, const std::string& id) {
     u.loading = true;
     const bool initialized = S().initialized;
     ServiceQueue::After(FormatOf(k).loadSeconds, [k, id, initialized] {
-        Unit* l = Find(id);
+        Unit* l = Find(id, k);
         if (!l) return;
         l->loading = false;
         if (!initialized) {
@@ -128,7 +133,7 @@ void Load(Kind k, const std::string& id) {
 
 void Show(Kind k, const std::string& id) {
     AdInfo info = InfoFor(id, k);
-    Unit* u = Find(id);
+    Unit* u = Find(id, k);
     auto fail = [k, id, info](int code, const char* why) {
         ServiceQueue::After(0, [k, id, info, code, why] { NoticesOf(k).OnAdDisplayFailedEvent(id, AdErrorInfo{code, why}, info); });
     };
@@ -178,8 +183,9 @@ void AdMediation::CreateBanner(const std::string& adUnitId, BannerPosition) {
     u.created = true;
     u.ready = false;
     if (AdOverlayView* v = AdOverlayView::Ensure()) {
-        // A show asked for before the banner existed takes effect now.
-        v->SetBannerVisible(u.visible);
+        // Nothing shows before a banner has loaded; a show asked for before then takes effect
+        // with the first load.
+        v->SetBannerVisible(false);
         v->SetBannerBackground(u.background);
         v->onBannerClicked = [adUnitId] { ClickBanner(adUnitId); };
     }
@@ -189,18 +195,18 @@ void AdMediation::CreateBanner(const std::string& adUnitId, BannerPosition) {
 void AdMediation::ShowBanner(const std::string& adUnitId) {
     Unit& u = UnitFor(adUnitId, Kind::Banner);
     u.visible = true;
-    if (u.created) AdOverlayView::Ensure()->SetBannerVisible(true);
+    if (u.created && u.bannerLoads > 0) AdOverlayView::Ensure()->SetBannerVisible(true);
 }
 
 void AdMediation::HideBanner(const std::string& adUnitId) {
-    Unit* u = Find(adUnitId);
+    Unit* u = Find(adUnitId, Kind::Banner);
     if (!u) return;
     u->visible = false;
     if (AdOverlayView* v = AdOverlayView::Existing()) v->SetBannerVisible(false);
 }
 
 eng::Rect AdMediation::GetBannerLayout(const std::string& adUnitId) {
-    Unit* u = Find(adUnitId);
+    Unit* u = Find(adUnitId, Kind::Banner);
     AdOverlayView* v = AdOverlayView::Existing();
     if (!u || !u->created || !u->visible || !v) return {};
     return v->BannerRect();
@@ -220,7 +226,7 @@ void AdMediation::SetBannerLocalExtraParameter(const std::string& adUnitId, cons
 
 void AdMediation::LoadInterstitial(const std::string& adUnitId) { Load(Kind::Interstitial, adUnitId); }
 bool AdMediation::IsInterstitialReady(const std::string& adUnitId) {
-    Unit* u = Find(adUnitId);
+    Unit* u = Find(adUnitId, Kind::Interstitial);
     return u && u->ready;
 }
 void AdMediation::ShowInterstitial(const std::string& adUnitId) { Show(Kind::Interstitial, adUnitId); }
@@ -229,7 +235,10 @@ void AdMediation::SetInterstitialLocalExtraParameter(const std::string& adUnitId
 }
 
 void AdMediation::LoadRewardedAd(const std::string& adUnitId) { Load(Kind::Rewarded, adUnitId); }
-bool AdMediation::IsRewardedAdReady(const std::string& adUnitId) { return IsInterstitialReady(adUnitId); }
+bool AdMediation::IsRewardedAdReady(const std::string& adUnitId) {
+    Unit* u = Find(adUnitId, Kind::Rewarded);
+    return u && u->ready;
+}
 void AdMediation::ShowRewardedAd(const std::string& adUnitId) { Show(Kind::Rewarded, adUnitId); }
 void AdMediation::SetRewardedAdLocalExtraParameter(const std::string& adUnitId, const std::string& key, std::any value) {
     UnitFor(adUnitId, Kind::Rewarded).localExtras[key] = std::move(value);
@@ -241,7 +250,7 @@ bool AdMediation::CloseFullscreenAd() {
 }
 
 bool AdMediation::ClickBanner(const std::string& adUnitId) {
-    Unit* u = Find(adUnitId);
+    Unit* u = Find(adUnitId, Kind::Banner);
     if (!u || !u->created || !u->visible) return false;
     S().banner.OnAdClickedEvent(adUnitId, InfoFor(adUnitId, Kind::Banner));
     return true;
@@ -254,32 +263,37 @@ bool AdMediation::ClickFullscreenAd() {
 }
 
 bool AdMediation::bannerVisible(const std::string& adUnitId) {
-    Unit* u = Find(adUnitId);
+    Unit* u = Find(adUnitId, Kind::Banner);
     return u && u->created && u->visible;
 }
 bool AdMediation::fullscreenShowing() { return !S().showing.empty(); }
 int AdMediation::loadRequests(const std::string& adUnitId) {
-    Unit* u = Find(adUnitId);
-    return u ? u->loadRequests : 0;
+    int n = 0;
+    for (Kind k : {Kind::Banner, Kind::Interstitial, Kind::Rewarded})
+        if (Unit* u = Find(adUnitId, k)) n += u->loadRequests;
+    return n;
 }
 int AdMediation::bannerLoads(const std::string& adUnitId) {
-    Unit* u = Find(adUnitId);
+    Unit* u = Find(adUnitId, Kind::Banner);
     return u ? u->bannerLoads : 0;
 }
 std::string AdMediation::extraParameter(const std::string& adUnitId, const std::string& key) {
-    Unit* u = Find(adUnitId);
+    Unit* u = Find(adUnitId, Kind::Banner);
     if (!u) return "";
     auto it = u->extras.find(key);
     return it == u->extras.end() ? "" : it->second;
 }
 const std::any* AdMediation::localExtraParameter(const std::string& adUnitId, const std::string& key) {
-    Unit* u = Find(adUnitId);
-    if (!u) return nullptr;
-    auto it = u->localExtras.find(key);
-    return it == u->localExtras.end() ? nullptr : &it->second;
+    for (Kind k : {Kind::Banner, Kind::Interstitial, Kind::Rewarded}) {
+        Unit* u = Find(adUnitId, k);
+        if (!u) continue;
+        auto it = u->localExtras.find(key);
+        if (it != u->localExtras.end()) return &it->second;
+    }
+    return nullptr;
 }
 eng::Color AdMediation::bannerBackground(const std::string& adUnitId) {
-    Unit* u = Find(adUnitId);
+    Unit* u = Find(adUnitId, Kind::Banner);
     return u ? u->background : eng::Color::Clear();
 }
 int AdMediation::initializeCount() { return S().initCount; }

@@ -110,6 +110,8 @@ void AdOverlayView::Build() {
     title_ = Caption(card->transform(), "Title", {0, 400}, {860, 120}, 72, eng::Color::White(), true);
     network_ = Caption(card->transform(), "Network", {0, 290}, {860, 80}, 44, eng::Color::Hex(0xdde4ff), false);
     countdown_ = Caption(card->transform(), "Countdown", {0, -80}, {860, 200}, 56, eng::Color::White(), false);
+    // "Reward granted - close to collect" takes two lines inside the card.
+    countdown_->wordWrap = true;
     eng::RectTransform* closeBox = Box(page->transform(), "Close", {1, 1}, {1, 1}, {-150, -130}, {220, 110});
     auto* closeImg = Fill(closeBox, eng::Color::Hex(0xeeeeee), true);
     closeImg->shape = eng::Shape{eng::ShapeKind::RoundedRect};

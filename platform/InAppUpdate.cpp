@@ -1,6 +1,7 @@
 #include "platform/InAppUpdate.h"
 
 #include "engine/core/World.h"
+#include "platform/InAppUpdateView.h"
 #include "platform/ServiceQueue.h"
 #include "platform/ServiceState.h"
 #include "platform/ServiceSettings.h"
@@ -38,7 +39,10 @@ std::shared_ptr<AppUpdateOperation> AppUpdateManager::StartUpdate(const AppUpdat
     // An update can only be installed when one was offered.
     bool ok = !s.flowFails && info.updateAvailability == UpdateAvailability::UpdateAvailable;
     op->info_ = info;
+    // The immediate flow covers the game with the store's update screen until it completes.
+    InAppUpdateView::Open(s.flowSeconds);
     ServiceQueue::After(s.flowSeconds, [op, ok] {
+        InAppUpdateView::Close();
         op->done_ = true;
         op->ok_ = ok;
     });

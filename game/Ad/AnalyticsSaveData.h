@@ -12,7 +12,8 @@ struct AnalyticsSaveData {
     int64_t firstOpenTime = 0;
     // The usage minutes of the last first-day report.
     int32_t playMin = 0;
-    // How many times the game has been started.
+    // How many plays have been started: one for every load of a scene with the analytics manager,
+    // the first at launch and one more for every PLAY AGAIN, which loads the game scene anew.
     int32_t playCount = 0;
 };
 

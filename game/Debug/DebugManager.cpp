@@ -23,7 +23,9 @@ void DebugManager::ResolvePendingSets() {
                 if (go->name == name) set.Objects.push_back(go.get());
         }
         if (set.Objects.empty()) return false;
-        set.Enabled = set.Objects.front()->activeSelf();
+        set.Enabled = pending.Requested.value_or(set.Objects.front()->activeSelf());
+        if (pending.Requested)
+            for (auto& object : set.Objects) object.Get()->SetActive(*pending.Requested);
         objectSets.push_back(std::move(set));
         return true;
     });
@@ -50,6 +52,12 @@ int32_t DebugManager::SearchIndexForName(const std::string& value) {
     for (size_t i = 0; i < objectSets.size(); ++i)
         if (objectSets[i].Name == value) return static_cast<int32_t>(i);
     return -1;
+}
+
+DebugManager::NamedObjectSet* DebugManager::PendingSet(const std::string& name) {
+    for (NamedObjectSet& pending : pendingSets)
+        if (pending.Name == name) return &pending;
+    return nullptr;
 }
 
 bool DebugManager::GetEnabled(int32_t index) {

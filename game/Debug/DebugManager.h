@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     struct NamedObjectSet {
         std::string Name;
         std::vector<std::string> ObjectNames;
+        // A switch made while the set waits; its objects take it when they appear.
+        std::optional<bool> Requested;
     };
 
     // The named object sets (scene value).
@@ -49,6 +52,8 @@ public:
     int32_t SearchIndexForName(const std::string& value);
     // Turns every pending set whose objects now exist into an object set.
     void ResolvePendingSets();
+    // The set of this name still waiting for its objects; null when none waits.
+    NamedObjectSet* PendingSet(const std::string& name);
     // The switch state of the set at `index`; false (with one warning) outside the list.
     bool GetEnabled(int32_t index);
     // Switches the set at `index` and every live object in it; ignored (one warning) outside the list.

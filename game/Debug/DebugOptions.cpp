@@ -179,14 +179,26 @@ void DebugOptions::SetBGMMute(bool value) {
     SoundManager::Instance()->MuteBGM(bgmmute);
 }
 
+// The banner's objects appear only when the first banner loads; until then its set waits, reads
+// as off (nothing is shown) and keeps a switch for the banner to take when it appears.
 bool DebugOptions::BannerDisp() const {
     DebugManager* manager = DebugManager::Instance();
-    return manager->GetEnabled(manager->SearchIndexForName("Banner"));
+    int32_t index = manager->SearchIndexForName("Banner");
+    if (index < 0)
+        if (const DebugManager::NamedObjectSet* waiting = manager->PendingSet("Banner"))
+            return waiting->Requested.value_or(false);
+    return manager->GetEnabled(index);
 }
 
 void DebugOptions::SetBannerDisp(bool value) {
     DebugManager* manager = DebugManager::Instance();
-    manager->ChangeEnabled(manager->SearchIndexForName("Banner"), value);
+    int32_t index = manager->SearchIndexForName("Banner");
+    if (index < 0)
+        if (DebugManager::NamedObjectSet* waiting = manager->PendingSet("Banner")) {
+            waiting->Requested = value;
+            return;
+        }
+    manager->ChangeEnabled(index, value);
 }
 
 void DebugOptions::CameraSetColor() {

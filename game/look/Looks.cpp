@@ -52,14 +52,15 @@ void RigLook::Read(eng::DataReader& r, RigLook& out) {
 void LookDrawing::Paint(const eng::RigPose& pose, eng::RigPainter& p) const { RigArt::Paint(look_, pose, p); }
 bool LookDrawing::MovesWithTime() const { return RigArt::MovesWithTime(look_); }
 
-RigLook Looks::Parse(const std::string& text, const std::string& file) {
+namespace {
+
+RigLook ReadLook(const nlohmann::json& j, const std::string& file) {
     RigLook look;
+    if (!j.is_object()) {
+        eng::LogWarning("{}: expected a JSON object; the default look is used", file);
+        return look;
+    }
     try {
-        nlohmann::json j = eng::DataAssets::ParseJson(text, file);
-        if (!j.is_object()) {
-            eng::LogWarning("{}: expected a JSON object; the default look is used", file);
-            return look;
-        }
         eng::DataReader r(j, file, eng::ReadMode::Lenient);
         RigLook::Read(r, look);
     } catch (const std::exception& e) {
@@ -68,16 +69,28 @@ RigLook Looks::Parse(const std::string& text, const std::string& file) {
     return look;
 }
 
+}  // namespace
+
+RigLook Looks::Parse(const std::string& text, const std::string& file) {
+    try {
+        return ReadLook(eng::DataAssets::ParseJson(text, file, eng::ReadMode::Lenient), file);
+    } catch (const std::exception& e) {
+        eng::LogWarning("{}: not valid JSON ({}); the default look is used", file, e.what());
+    }
+    return RigLook{};
+}
+
 std::shared_ptr<const LookDrawing> Looks::Get(const std::string& id) {
     Cache& c = TheCache();
     std::lock_guard<std::mutex> hold(c.lock);
     if (auto it = c.byId.find(id); it != c.byId.end()) return it->second;
     std::string file = (std::filesystem::path(kFolder) / (id + ".json")).string();
     RigLook look;
-    if (auto text = eng::Resources::ReadFile(eng::Resources::Root() / file))
-        look = Parse(*text, file);
-    else
-        eng::LogError("{}: file not found; drawn with the default look", file);
+    try {
+        look = ReadLook(eng::DataAssets::LoadJson(eng::Resources::Root() / file, file, eng::ReadMode::Lenient), file);
+    } catch (const eng::DataError& e) {
+        eng::LogError("{}; drawn with the default look", e.what());
+    }
     auto drawing = std::make_shared<const LookDrawing>(look);
     c.byId[id] = drawing;
     return drawing;

@@ -41,19 +41,13 @@ using nlohmann::json;
 
 json LoadTemplateFile(const std::string& family, const std::string& name, std::string& file) {
     file = (std::filesystem::path("templates") / family / (name + ".json")).generic_string();
-    std::optional<std::string> text = eng::Resources::ReadFile(eng::Resources::Root() / file);
-    if (!text) {
-        eng::LogWarning("{}: file not found; the template's defaults are used", file);
-        return json::object();
-    }
     try {
-        json values = eng::DataAssets::ParseJson(*text, file);
+        // Lenient: a number too large for a double spoils only its own field.
+        json values = eng::DataAssets::LoadJson(eng::Resources::Root() / file, file, eng::ReadMode::Lenient);
         if (values.is_object()) return values;
         eng::LogWarning("{}: expected a JSON object; the template's defaults are used", file);
     } catch (const eng::DataError& e) {
         eng::LogWarning("{}; the template's defaults are used", e.what());
-    } catch (const json::exception& e) {
-        eng::LogWarning("{}: not valid JSON ({}); the template's defaults are used", file, e.what());
     }
     return json::object();
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/AdOverlayView.h"
+#include "engine/ui/Text.h"
 #include "platform/ServiceSettings.h"
 #include "support/EngineFixture.h"
 
@@ -180,7 +181,7 @@ TEST_F(AdMediationTest, TappingTheShownBannerIsAClick) {
     log.Listen(platform::AdMediation::Banner());
     platform::AdMediation::CreateBanner("ban", platform::BannerPosition::BottomCenter);
     platform::AdMediation::ShowBanner("ban");
-    Frames(1);
+    Seconds(0.5);  // the first banner loads
     eng::ScriptedInput::Tap(eng::RectTransform::Of(eng::World::Get().Find("AdBanner"))->ScreenCenter());
     Frames(3);
     EXPECT_EQ(std::count(log.seen.begin(), log.seen.end(), "clicked"), 1);
@@ -196,8 +197,54 @@ TEST_F(AdMediationTest, AShowAskedBeforeCreationTakesEffectWhenTheBannerIsCreate
     EXPECT_FALSE(platform::AdMediation::bannerVisible("ban"));
     platform::AdMediation::CreateBanner("ban", platform::BannerPosition::BottomCenter);
     EXPECT_TRUE(platform::AdMediation::bannerVisible("ban"));
+    // The strip itself waits for the first banner to load.
+    EXPECT_FALSE(platform::AdOverlayView::Existing()->bannerObject()->activeInHierarchy());
+    Seconds(0.5);
     EXPECT_TRUE(platform::AdOverlayView::Existing()->bannerObject()->activeInHierarchy());
 }
+
+TEST_F(AdMediationTest, WithoutFillTheShownBannerDrawsNothing) {
+    settings.banner.fill = false;
+    platform::ServiceSettings::Use(settings);
+    Initialise();
+    platform::AdMediation::CreateBanner("ban", platform::BannerPosition::BottomCenter);
+    platform::AdMediation::ShowBanner("ban");
+    Seconds(2);
+    EXPECT_EQ(platform::AdMediation::bannerLoads("ban"), 0);
+    EXPECT_FALSE(platform::AdOverlayView::Existing()->bannerObject()->activeInHierarchy());
+}
+
+// Unit ids that are empty (a settings file that failed to parse) or shared by the three formats
+// still keep the formats apart: a banner's load readies nothing else, and each full-screen
+// format loads and shows its own advertisement.
+class SharedIdTest : public AdMediationTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SharedIdTest, FormatsKeepTheirOwnUnits) {
+    const char* id = GetParam();
+    Initialise();
+    NoticeLog rewarded;
+    rewarded.Listen(platform::AdMediation::Rewarded());
+    platform::AdMediation::CreateBanner(id, platform::BannerPosition::BottomCenter);
+    Seconds(0.5);
+    EXPECT_EQ(platform::AdMediation::bannerLoads(id), 1);
+    EXPECT_FALSE(platform::AdMediation::IsInterstitialReady(id));
+    EXPECT_FALSE(platform::AdMediation::IsRewardedAdReady(id));
+    platform::AdMediation::LoadInterstitial(id);
+    Seconds(0.5);
+    EXPECT_TRUE(platform::AdMediation::IsInterstitialReady(id));
+    EXPECT_FALSE(platform::AdMediation::IsRewardedAdReady(id));
+    platform::AdMediation::LoadRewardedAd(id);
+    Seconds(0.5);
+    EXPECT_TRUE(platform::AdMediation::IsRewardedAdReady(id));
+    EXPECT_EQ(std::count(rewarded.seen.begin(), rewarded.seen.end(), "loaded"), 1);
+    platform::AdMediation::ShowRewardedAd(id);
+    Seconds(5.5);
+    EXPECT_EQ(std::count(rewarded.seen.begin(), rewarded.seen.end(), "reward"), 1);
+    EXPECT_TRUE(platform::AdMediation::IsInterstitialReady(id));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, SharedIdTest, ::testing::Values("", "same"),
+                         [](const auto& info) { return std::string(*info.param ? "Shared" : "Empty"); });
 
 }  // namespace
 
@@ -213,6 +260,26 @@ TEST_F(AdMediationTest, TappingTheFullscreenAdvertisementIsAClick) {
     eng::ScriptedInput::Tap(eng::RectTransform::Of(page)->ScreenCenter());
     Frames(3);
     EXPECT_EQ(log.seen, (std::vector<std::string>{"loaded", "displayed", "revenue 0.01", "clicked"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The rewarded overlay's closing line stays inside its card, on two lines.
+TEST_F(AdMediationTest, TheRewardedOverlaysLinesFitTheCard) {
+    platform::AdOverlayView* view = platform::AdOverlayView::Ensure();
+    view->OpenFullscreen(true, 1.0, "TestNetwork", false, false, nullptr, nullptr);
+    Seconds(1.1);
+    eng::Text* countdown = nullptr;
+    for (eng::Text* t : view->gameObject()->GetComponentsInChildren<eng::Text>())
+        if (t->gameObject()->name == "Countdown") countdown = t;
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->text, "Reward granted - close to collect");
+    const eng::Vec2 box = eng::RectTransform::Of(countdown->gameObject())->size();
+    EXPECT_TRUE(countdown->wordWrap || countdown->preferredWidth() <= box.x) << countdown->preferredWidth();
+    EXPECT_LE(countdown->preferredHeight(), box.y);
+    view->Close();
 }
 
 }  // namespace

@@ -219,6 +219,25 @@ TEST_F(DebugOptionsTest, BannerOptionSwitchesTheAdBannerObjects) {
     EXPECT_TRUE(banner->activeSelf());
 }
 
+// The banner's objects appear with the first loaded banner, after the console may have opened.
+TEST_F(DebugOptionsTest, BannerSetWaitingForItsObjectsReadsOffWithoutWarningAndKeepsASwitchForThem) {
+    auto* manager = game::DebugManager::Instance();
+    manager->objectSets.clear();
+    manager->pendingSets = {{"Banner", {"AdBanner"}}};
+    eng::logging::BeginCapture();
+    console->ShowPanel();
+    EXPECT_FALSE(Shown<bool>("BannerDisp"));
+    EXPECT_TRUE(console->Write("BannerDisp", false));
+    EXPECT_FALSE(eng::logging::CapturedContains("outside the list", eng::LogLevel::Warning));
+    auto* banner = eng::GameObject::Create("AdBanner");
+    console->RefreshAll();
+    EXPECT_FALSE(banner->activeSelf());  // the switch made while waiting holds
+    EXPECT_FALSE(Shown<bool>("BannerDisp"));
+    EXPECT_TRUE(console->Write("BannerDisp", true));
+    EXPECT_TRUE(banner->activeSelf());
+    manager->pendingSets.clear();
+}
+
 TEST_F(DebugOptionsTest, MissingBannerSetReadsOffAndIgnoresWritesWithOneWarning) {
     auto* manager = game::DebugManager::Instance();
     manager->objectSets.clear();

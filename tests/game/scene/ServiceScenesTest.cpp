@@ -90,7 +90,8 @@ TEST_F(ServiceScenesTest, TheSamplesButtonsShowTheOverlays) {
     UseSettings();
     eng::SceneManager::LoadSceneImmediate("TemplateSample");
     ASSERT_TRUE(Until([] { return platform::AdMediation::bannerVisible(game::SDKSetting::LoadDefault().adUnitIdBanner()); }));
-    EXPECT_TRUE(platform::AdOverlayView::Existing()->bannerObject()->activeInHierarchy());
+    // The strip shows once a banner has loaded.
+    ASSERT_TRUE(Until([] { return platform::AdOverlayView::Existing()->bannerObject()->activeInHierarchy(); }));
     ASSERT_TRUE(Until([] { return platform::AdMediation::IsInterstitialReady(game::SDKSetting::LoadDefault().adUnitIdInterstitial()); }));
     auto* hp = On<eng::Text>("EnemyHp");
     auto* atk = On<eng::Text>("PlayerAtk");

@@ -2,6 +2,7 @@
 // and any value of theirs made wrong is reported naming the file and the field, with the default
 // used in its place (a broken entry of a list is left out of it).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -80,7 +81,7 @@ protected:
         EngineFixture::SetUp();
         shipped = eng::Resources::Root();
         dir = fs::temp_directory_path() /
-              ("ks_shipped_templates_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("ks_shipped_templates_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         // Everything as shipped; the template files are copies the test may break.

@@ -91,6 +91,8 @@ TEST_F(TemplateFileTest, ABrokenValueIsReportedWithFileAndFieldAndItsDefaultUsed
         {R"({"speed": "fast", "count": 5})",
          R"(templates/test/TestThing.json: field "speed": expected a number within the range of a float)"},
         {R"({"speed": 1e300, "count": 5})", R"(templates/test/TestThing.json: field "speed")"},
+        // Too large even for a double: only its own field falls back.
+        {R"({"speed": 1e400, "count": 5})", R"(templates/test/TestThing.json: field "speed")"},
         {R"({"speed": 4, "count": 0})",
          R"(templates/test/TestThing.json: field "count": expected an integer of at least 1, got 0; using 3)"},
         {R"({"speed": 4, "count": 2.5})", R"(field "count": expected an integer of at least 1, got 2.5; using 3)"},
@@ -123,6 +125,13 @@ TEST_F(TemplateFileTest, AMissingOrUnreadableFileLeavesTheDefaults) {
         EXPECT_TRUE(eng::logging::CapturedContains("templates/test/TestThing.json", eng::LogLevel::Warning));
         EXPECT_TRUE(eng::logging::CapturedContains("the template's defaults are used", eng::LogLevel::Warning));
     }
+}
+
+TEST_F(TemplateFileTest, ADirectoryInPlaceOfTheFileIsNamedAsSuch) {
+    std::filesystem::create_directory(dir / "templates" / "test" / "TestThing.json");
+    RegisterAndBuild();
+    EXPECT_EQ(built.speed, 2.0f);
+    EXPECT_TRUE(eng::logging::CapturedContains("templates/test/TestThing.json: a directory", eng::LogLevel::Warning));
 }
 
 TEST_F(TemplateKitTest, WeaponValuesGoOntoTheWeapon) {
