@@ -241,16 +241,7 @@ bool CharacterRig::GetWorldBounds(Rect& out, Mat4& m) const {
     float rx = reach * std::max(1.0f, std::fabs(drawing_->bulk())), ry = reach;
     if (!std::isfinite(rx) || !std::isfinite(ry)) return false;
     m = transform()->localToWorldMatrix();
-    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    const Vec2 corners[4] = {{-rx, -ry}, {rx, -ry}, {rx, ry}, {-rx, ry}};
-    for (int i = 0; i < 4; ++i) {
-        Vec3 p = m.MultiplyPoint({corners[i].x, corners[i].y, 0});
-        if (i == 0 || p.x < x0) x0 = p.x;
-        if (i == 0 || p.x > x1) x1 = p.x;
-        if (i == 0 || p.y < y0) y0 = p.y;
-        if (i == 0 || p.y > y1) y1 = p.y;
-    }
-    out = {x0, y0, x1 - x0, y1 - y0};
+    out = WorldBoxOf(m, -rx, -ry, rx, ry);
     return std::isfinite(out.width) && std::isfinite(out.height);
 }
 

@@ -29,12 +29,11 @@ struct OverlayPass {
 // level packs (layer, order, creation) into one number that compares in that order.
 using LevelKey = unsigned __int128;
 constexpr int kMaxLevels = 6;
-struct SortItem {
+// The sort reads only the keys, so they lie on their own; what drawing needs of the same item
+// (the renderer, and the matrix culling worked out) lies at the same index in other arrays.
+struct SortKey {
     LevelKey levels[kMaxLevels];
-    int count = 0;
-    Renderer* renderer = nullptr;
-    bool hasMatrix = false;
-    Mat4 matrix;  // local to world, when culling worked it out
+    int count;
 };
 
 LevelKey Level(int layer, int order, uint64_t seq) {
@@ -46,7 +45,7 @@ LevelKey Level(int layer, int order, uint64_t seq) {
 // How many renderers ahead the frame's walks ask for memory they are about to read.
 constexpr size_t kPrefetchAhead = 16;
 
-bool Before(const SortItem& a, const SortItem& b) {
+bool Before(const SortKey& a, const SortKey& b) {
     int n = std::min(a.count, b.count);
     for (int i = 0; i < n; ++i)
         if (a.levels[i] != b.levels[i]) return a.levels[i] < b.levels[i];
@@ -57,7 +56,13 @@ struct State {
     std::vector<Renderer*> renderers;
     std::vector<Camera*> cameras;
     std::vector<OverlayPass> passes;
-    std::vector<SortItem> items;
+    // This camera's items, `itemCount` of them; the arrays only grow, and each item is written
+    // in place.
+    size_t itemCount = 0;
+    std::vector<SortKey> keys;
+    std::vector<Renderer*> itemRenderers;
+    std::vector<Mat4> matrices;          // local to world, where `hasMatrix` says culling worked it out
+    std::vector<uint8_t> hasMatrix;
     std::vector<uint32_t> order;  // items by index, sorted (moving indices is cheaper than items)
     std::vector<uint32_t> slots, fresh, merged;  // scratch for sorting by last frame's order
     std::unordered_map<uint64_t, uint64_t> lastPassOfCamera;
@@ -126,7 +131,7 @@ void RenderSystem::RefreshSortChain(Renderer* r) {
 
 namespace {
 // `groups` (when given) are the groups on the renderer's transform and its parents, in order.
-void BuildKey(Renderer* r, SortItem& item, SortingGroup* const* groups, int length) {
+void BuildKey(Renderer* r, SortKey& item, SortingGroup* const* groups, int length) {
     LevelKey keys[kMaxLevels];
     int n = 0;
     keys[n++] = Level(SortingLayers::GetLayerValueFromID(r->sortingLayerID), r->sortingOrder, r->renderSeq());
@@ -141,7 +146,6 @@ void BuildKey(Renderer* r, SortItem& item, SortingGroup* const* groups, int leng
     }
     item.count = n;
     for (int i = 0; i < n; ++i) item.levels[i] = keys[n - 1 - i];
-    item.renderer = r;
 }
 
 }  // namespace
@@ -152,20 +156,22 @@ void BuildKey(Renderer* r, SortItem& item, SortingGroup* const* groups, int leng
 // total order, so the result is the same as sorting from scratch.
 void RenderSystem::SortItems(uint64_t cameraKey) {
     auto& s = S();
-    const SortItem* items = s.items.data();
-    auto before = [items](uint32_t a, uint32_t b) { return Before(items[a], items[b]); };
+    const SortKey* keys = s.keys.data();
+    Renderer* const* renderers = s.itemRenderers.data();
+    const uint32_t count = static_cast<uint32_t>(s.itemCount);
+    auto before = [keys](uint32_t a, uint32_t b) { return Before(keys[a], keys[b]); };
     constexpr uint32_t kEmpty = UINT32_MAX;
     uint64_t& lastPass = s.lastPassOfCamera[cameraKey];
     const uint64_t prev = lastPass, pass = ++s.passCount;
     lastPass = pass;
     // Ranks of the camera's last pass are 0..n-1, one per renderer drawn then.
     uint32_t slotCount = 0;
-    for (const SortItem& it : s.items)
-        if (prev && it.renderer->lastRankPass_ == prev) slotCount = std::max(slotCount, it.renderer->lastRank_ + 1);
+    for (uint32_t i = 0; i < count; ++i)
+        if (prev && renderers[i]->lastRankPass_ == prev) slotCount = std::max(slotCount, renderers[i]->lastRank_ + 1);
     s.slots.assign(slotCount, kEmpty);
     s.fresh.clear();
-    for (uint32_t i = 0; i < s.items.size(); ++i) {
-        const Renderer* r = s.items[i].renderer;
+    for (uint32_t i = 0; i < count; ++i) {
+        const Renderer* r = renderers[i];
         if (prev && r->lastRankPass_ == prev && s.slots[r->lastRank_] == kEmpty)
             s.slots[r->lastRank_] = i;
         else
@@ -182,7 +188,7 @@ void RenderSystem::SortItems(uint64_t cameraKey) {
         s.order.swap(s.merged);
     }
     for (uint32_t rank = 0; rank < s.order.size(); ++rank) {
-        Renderer* r = s.items[s.order[rank]].renderer;
+        Renderer* r = renderers[s.order[rank]];
         r->lastRank_ = rank;
         r->lastRankPass_ = pass;
     }
@@ -283,16 +289,30 @@ void RenderSystem::BuildFrame() {
         ctx.pixelsPerUnit = cam->pixelsPerUnit();
         ctx.culling = s.culling;
 
-        s.items.clear();
         // Copy: a renderer's OnWillRender may create or destroy renderers.
         s.candidates.assign(s.renderers.begin(), s.renderers.end());
         const size_t candidateCount = s.candidates.size();
+        if (s.keys.size() < candidateCount) {
+            s.keys.resize(candidateCount);
+            s.itemRenderers.resize(candidateCount);
+            s.matrices.resize(candidateCount);
+            s.hasMatrix.resize(candidateCount);
+        }
+        size_t n = 0;
         for (size_t ci = 0; ci < candidateCount; ++ci) {
             // A big field's renderers and their objects lie all over the heap and each is
             // touched once a frame: ask for them a few renderers ahead so the misses overlap.
             if (ci + kPrefetchAhead < candidateCount) __builtin_prefetch(s.candidates[ci + kPrefetchAhead]);
             if (ci + kPrefetchAhead / 2 < candidateCount)
                 __builtin_prefetch(s.candidates[ci + kPrefetchAhead / 2]->gameObject());
+            // Then the transform, and (once that has come in) its parent, which the sort chain
+            // check reads.
+            if (ci + kPrefetchAhead / 4 < candidateCount)
+                if (const GameObject* go = s.candidates[ci + kPrefetchAhead / 4]->gameObject())
+                    __builtin_prefetch(go->transform());
+            if (ci + kPrefetchAhead / 8 < candidateCount)
+                if (const GameObject* go = s.candidates[ci + kPrefetchAhead / 8]->gameObject())
+                    if (const Transform* t = go->transform()) __builtin_prefetch(t->parent());
             Renderer* r = s.candidates[ci];
             if (r->IsDestroyed() || !r->gameObject()) continue;
             if (!r->ShouldDraw()) continue;
@@ -305,30 +325,35 @@ void RenderSystem::BuildFrame() {
                 continue;
             }
             if (r->IsDestroyed()) continue;
-            SortItem item;
+            // Written where the item goes; an item culled here is simply not counted.
+            bool hasMatrix = false;
             if (ctx.culling) {
                 Rect bounds;
-                item.hasMatrix = r->GetWorldBounds(bounds, item.matrix);
-                if (item.hasMatrix && !ctx.Shows(bounds)) continue;
+                hasMatrix = r->GetWorldBounds(bounds, s.matrices[n]);
+                if (hasMatrix && !ctx.Shows(bounds)) continue;
             }
             RefreshSortChain(r);
             const Renderer::SortChain& chain = r->sortChain_;
-            BuildKey(r, item, chain.groupsVersion ? chain.groups : nullptr, chain.length);
-            s.items.push_back(item);
+            BuildKey(r, s.keys[n], chain.groupsVersion ? chain.groups : nullptr, chain.length);
+            s.itemRenderers[n] = r;
+            s.hasMatrix[n] = hasMatrix;
+            ++n;
         }
+        s.itemCount = n;
         SortItems(cam->cameraSeq());
         const size_t drawCount = s.order.size();
         for (size_t k = 0; k < drawCount; ++k) {
-            if (k + kPrefetchAhead < drawCount) __builtin_prefetch(s.items[s.order[k + kPrefetchAhead]].renderer);
-            const SortItem& it = s.items[s.order[k]];
-            if (it.renderer->IsDestroyed()) continue;
-            ctx.localToWorld = it.hasMatrix ? &it.matrix : nullptr;
+            if (k + kPrefetchAhead < drawCount) __builtin_prefetch(s.itemRenderers[s.order[k + kPrefetchAhead]]);
+            const uint32_t i = s.order[k];
+            Renderer* r = s.itemRenderers[i];
+            if (r->IsDestroyed()) continue;
+            ctx.localToWorld = s.hasMatrix[i] ? &s.matrices[i] : nullptr;
             try {
-                it.renderer->Render(ctx);
+                r->Render(ctx);
             } catch (...) {
-                World::ReportException(it.renderer, "Render", std::current_exception());
+                World::ReportException(r, "Render", std::current_exception());
             }
-            s.lastOrder.push_back(it.renderer);
+            s.lastOrder.push_back(r);
         }
         if (partial) dl.PopClip();
     }

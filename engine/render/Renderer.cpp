@@ -80,6 +80,19 @@ void RenderContext::SubmitLocal(const WorldMesh& mesh, const Mat4& m, const Colo
     }
 }
 
+Rect WorldBoxOf(const Mat4& m, float x0, float y0, float x1, float y1) {
+    const Vec2 q[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    float bx0 = 0, bx1 = 0, by0 = 0, by1 = 0;
+    for (int i = 0; i < 4; ++i) {
+        Vec3 p = m.MultiplyPoint({q[i].x, q[i].y, 0});
+        if (i == 0 || p.x < bx0) bx0 = p.x;
+        if (i == 0 || p.x > bx1) bx1 = p.x;
+        if (i == 0 || p.y < by0) by0 = p.y;
+        if (i == 0 || p.y > by1) by1 = p.y;
+    }
+    return {bx0, by0, bx1 - bx0, by1 - by0};
+}
+
 Renderer::Renderer() : seq_(RenderSystem::NextSeq()) { RenderSystem::Register(this); }
 Renderer::~Renderer() { RenderSystem::Unregister(this); }
 

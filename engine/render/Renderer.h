@@ -42,6 +42,9 @@ struct RenderContext {
     void SubmitLocal(const WorldMesh& mesh, const Mat4& localToWorld, const Color* tint = nullptr) const;
 };
 
+// The world-space box holding the local box x0..x1, y0..y1 (flat, z = 0) carried through `m`.
+Rect WorldBoxOf(const Mat4& m, float x0, float y0, float x1, float y1);
+
 class Renderer : public Component {
 public:
     Renderer();

@@ -96,16 +96,7 @@ bool SpriteRenderer::GetWorldBounds(Rect& out, Mat4& m) const {
     if (flipX) std::swap(x0, x1), x0 = -x0, x1 = -x1;
     if (flipY) std::swap(y0, y1), y0 = -y0, y1 = -y1;
     m = transform()->localToWorldMatrix();
-    const Vec2 q[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    float bx0 = 0, bx1 = 0, by0 = 0, by1 = 0;
-    for (int i = 0; i < 4; ++i) {
-        Vec3 p = m.MultiplyPoint({q[i].x, q[i].y, 0});
-        if (i == 0 || p.x < bx0) bx0 = p.x;
-        if (i == 0 || p.x > bx1) bx1 = p.x;
-        if (i == 0 || p.y < by0) by0 = p.y;
-        if (i == 0 || p.y > by1) by1 = p.y;
-    }
-    out = {bx0, by0, bx1 - bx0, by1 - by0};
+    out = WorldBoxOf(m, x0, y0, x1, y1);
     return std::isfinite(out.width) && std::isfinite(out.height);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 namespace eng {
 namespace {
@@ -96,24 +97,31 @@ void WorldText::BuildWorldMesh(WorldMesh& out, float pixelsPerUnit) {
     out.Transform(transform()->localToWorldMatrix(), first);
 }
 
-void WorldText::Render(const RenderContext& ctx) {
+void WorldText::OnWillRender(const Camera& camera) {
     // Laid out even when off-screen: the word's measured width must not depend on whether it
     // was visible.
+    prepared_ = PrepareLocal(camera.pixelsPerUnit());
+}
+
+bool WorldText::GetWorldBounds(Rect& out, Mat4& m) const {
+    // Nothing to show: left to Render, which draws nothing.
+    if (!prepared_) return false;
+    const Rect& b = localBounds_;
+    m = transform()->localToWorldMatrix();
+    out = WorldBoxOf(m, b.x, b.y, b.x + b.width, b.y + b.height);
+    return std::isfinite(out.width) && std::isfinite(out.height);
+}
+
+void WorldText::Render(const RenderContext& ctx) {
+    // Already laid out for this camera when OnWillRender ran (then this only checks the cache).
     if (!PrepareLocal(ctx.pixelsPerUnit)) return;
-    Mat4 m = transform()->localToWorldMatrix();
-    if (ctx.culling) {
-        const Rect& b = localBounds_;
-        const Vec2 q[4] = {{b.x, b.y}, {b.x + b.width, b.y}, {b.x + b.width, b.y + b.height}, {b.x, b.y + b.height}};
-        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        for (int i = 0; i < 4; ++i) {
-            Vec3 p = m.MultiplyPoint({q[i].x, q[i].y, 0});
-            if (i == 0 || p.x < x0) x0 = p.x;
-            if (i == 0 || p.x > x1) x1 = p.x;
-            if (i == 0 || p.y < y0) y0 = p.y;
-            if (i == 0 || p.y > y1) y1 = p.y;
-        }
-        if (!ctx.Shows({x0, y0, x1 - x0, y1 - y0})) return;
+    if (ctx.localToWorld) {
+        ctx.SubmitLocal(local_, *ctx.localToWorld);
+        return;
     }
+    Mat4 m = transform()->localToWorldMatrix();
+    const Rect& b = localBounds_;
+    if (ctx.culling && !ctx.Shows(WorldBoxOf(m, b.x, b.y, b.x + b.width, b.y + b.height))) return;
     ctx.SubmitLocal(local_, m);
 }
 

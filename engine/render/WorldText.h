@@ -45,6 +45,10 @@ public:
     void HoldLayoutSize(bool hold) { holdLayoutSize_ = hold; }
     bool layoutSizeHeld() const { return holdLayoutSize_; }
 
+    // Lays the text out for the camera before sorting, so an off-screen word is culled like any
+    // renderer (and still measured the same as a visible one).
+    void OnWillRender(const Camera& camera) override;
+    bool GetWorldBounds(Rect& out, Mat4& localToWorld) const override;
     void Render(const RenderContext& ctx) override;
     void BuildWorldMesh(WorldMesh& out, float pixelsPerUnit) override;
 
@@ -55,6 +59,7 @@ private:
     // Lays the text out for this camera and makes sure `local_` holds its glyphs in local units;
     // false when nothing shows.
     bool PrepareLocal(float pixelsPerUnit);
+    bool prepared_ = false;  // what the last OnWillRender's PrepareLocal said
     TextLayout layout_;
     float layoutPixelSize_ = 0;
     bool holdLayoutSize_ = false;

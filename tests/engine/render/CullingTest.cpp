@@ -106,12 +106,16 @@ TEST_F(CullingTest, AnOffScreenWordIsMeasuredAsIfItWereShown) {
     auto* shown = make("shown", {0, 0, 0});
     auto* hidden = make("hidden", {40, 0, 0});
     Frames(1);
+    // Culled before sorting, like any renderer whose bounds lie off-screen.
+    EXPECT_TRUE(Drawn(shown));
+    EXPECT_FALSE(Drawn(hidden));
     // The off-screen word lays out at the size it would show at, so a plate sized from it fits.
     EXPECT_FLOAT_EQ(hidden->preferredWidth(), shown->preferredWidth());
     size_t both = eng::DrawList::Frame().vertices.size();
     hidden->transform()->SetPosition({0, 1, 0});
     Frames(1);
     EXPECT_EQ(eng::DrawList::Frame().vertices.size(), both * 2);
+    EXPECT_TRUE(Drawn(hidden));
 }
 
 // A renderer's fast drawing must put exactly what its world mesh holds on the screen (after-images
