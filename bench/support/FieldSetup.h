@@ -37,7 +37,7 @@ struct FieldOptions {
     bool immortalEnemies = false;
 };
 
-inline game::EnemyBase* AddFieldEnemy(int i, const FieldOptions& o) {
+inline game::EnemyBase* AddFieldEnemy(int i) {
     eng::GameObject* go = eng::Templates::Instantiate(i % 3 == 0 ? "EnemyCovertBrownStomp" : "EnemySoliderBat");
     if (!go) return nullptr;
     float a = static_cast<float>(i) * 2.399963f;  // golden-angle spiral keeps them spread out
@@ -78,7 +78,7 @@ inline void BuildField(const FieldOptions& o, std::unique_ptr<eng::HeadlessBacke
     auto* player = game::PlayerManager::Instance();
     game::WeaponBase* weapon = player->WeaponList().empty() ? nullptr : player->WeaponList().front().Get();
     std::vector<game::EnemyBase*> enemies;
-    for (int i = 0; i < o.enemies; ++i) enemies.push_back(AddFieldEnemy(i, o));
+    for (int i = 0; i < o.enemies; ++i) enemies.push_back(AddFieldEnemy(i));
     int settle = 3;
     if (o.immortalEnemies) {
         eng::Engine::Step();  // the enemies' Start runs (and clears their invincibility)
