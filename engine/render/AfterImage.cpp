@@ -67,10 +67,8 @@ void AfterImage::BuildWorldMesh(WorldMesh& out, float pixelsPerUnit) {
         if (fade <= 0) continue;
         Color c = tint.WithAlpha(tint.a * fade);
         for (const WorldMesh::Batch& b : g.mesh.batches) {
-            out.Use(b.texture);
             uint32_t first = static_cast<uint32_t>(out.vertices.size());
-            out.vertices.insert(out.vertices.end(), g.mesh.vertices.begin() + b.first,
-                                g.mesh.vertices.begin() + b.first + b.count);
+            out.CopyBatch(g.mesh, b);
             out.Tint(c, first);
         }
     }

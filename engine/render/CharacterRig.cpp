@@ -175,12 +175,12 @@ bool CharacterRig::CurrentPose(RigPose& pose, Color& tint, float& flash) const {
 
 void CharacterRig::PaintLocal(WorldMesh& out, const RigPose& pose, float flash) const {
     // Paint straight into the mesh: rigs are the bulk of a crowded field's vertices.
-    out.Use(nullptr);
+    out.UseIndexed(nullptr);
     uint32_t first = static_cast<uint32_t>(out.vertices.size());
     std::vector<DrawVertex>& verts = out.vertices;
     const RigDrawing& d = *drawing_;
     float pixel = d.height() / RigDrawing::kPixelsTall;
-    RigPainter painter(verts, pixel, d.outline());
+    RigPainter painter(verts, out.indices, pixel, d.outline());
     if (flash > 0) painter.SetFlash(Color::White(), flash);
     d.Paint(pose, painter);
     float bulk = d.bulk();

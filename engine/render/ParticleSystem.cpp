@@ -144,7 +144,7 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::BuildWorldMesh(WorldMesh& out, float /*pixelsPerUnit*/) {
     if (particles_.empty()) return;
     uint32_t first = static_cast<uint32_t>(out.vertices.size());
-    out.Use(nullptr);
+    out.UseIndexed(nullptr);
     Color endTint = fadeOverLifetime ? endColor.WithAlpha(0) : endColor;
     for (const Particle& p : particles_) {
         float t = Mathf::Clamp01(p.age / p.life);
@@ -152,7 +152,7 @@ void ParticleSystem::BuildWorldMesh(WorldMesh& out, float /*pixelsPerUnit*/) {
         Color c{p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a};
         if (c.a <= 0.001f) continue;
         float s = p.size * Mathf::LerpUnclamped(1.0f, endSizeMultiplier, t);
-        ShapeMesh::Append(out.vertices, particleShape, {p.pos.x, p.pos.y}, {s, s}, c);
+        ShapeMesh::AppendIndexed(out.vertices, out.indices, particleShape, {p.pos.x, p.pos.y}, {s, s}, c);
     }
     out.Close();
     if (simulationSpace == SimulationSpace::Local) {

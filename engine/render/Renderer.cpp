@@ -6,6 +6,29 @@
 
 namespace eng {
 
+namespace {
+// Room in the list for one batch of a mesh, `n` vertices for the caller to fill. A triangle list
+// keeps whole triangles; an indexed batch appends its vertices once and its indices here, moved
+// onto the new vertices. Null when the batch draws nothing.
+ScreenVertex* ReserveBatch(DrawList& out, const WorldMesh& mesh, const WorldMesh::Batch& b, uint32_t& n) {
+    if (b.indexCount == 0) {
+        if (b.count < 3) return nullptr;
+        n = b.count - b.count % 3;
+        return out.AppendTriangles(n, b.texture);
+    }
+    n = b.count;
+    const uint32_t ni = b.indexCount - b.indexCount % 3;
+    int32_t* idx = nullptr;
+    int32_t base = 0;
+    ScreenVertex* d = out.AppendIndexed(n, ni, b.texture, &idx, &base);
+    if (!d) return nullptr;
+    const uint32_t* src = mesh.indices.data() + b.firstIndex;
+    const int32_t shift = base - static_cast<int32_t>(b.first);
+    for (uint32_t i = 0; i < ni; ++i) idx[i] = static_cast<int32_t>(src[i]) + shift;
+    return d;
+}
+}  // namespace
+
 void RenderContext::Submit(const WorldMesh& mesh) const {
     if (!out) return;
     // The camera's projection is a scale and an offset (orthographic, unrotated); the list's
@@ -14,9 +37,9 @@ void RenderContext::Submit(const WorldMesh& mesh) const {
     const float oy = out->height() - (viewport.y + viewport.height * 0.5f - cameraPos.y * pixelsPerUnit);
     const float ppu = pixelsPerUnit;
     for (const WorldMesh::Batch& b : mesh.batches) {
-        if (b.count < 3) continue;
-        const uint32_t n = b.count - b.count % 3;
-        ScreenVertex* d = out->AppendTriangles(n, b.texture);
+        uint32_t n = 0;
+        ScreenVertex* d = ReserveBatch(*out, mesh, b, n);
+        if (!d) continue;
         const DrawVertex* src = mesh.vertices.data() + b.first;
         for (uint32_t i = 0; i < n; ++i)
             d[i] = {{src[i].pos.x * ppu + ox, oy - src[i].pos.y * ppu}, Rgba8::From(src[i].color), ClampUv(src[i].uv)};
@@ -69,10 +92,10 @@ void RenderContext::SubmitLocal(const WorldMesh& mesh, const Mat4& m, const Colo
     // A packed mesh only has its positions placed; a tint other than white needs the colours.
     const bool packed = mesh.isPacked() && (!tint || *tint == Color::White());
     for (const WorldMesh::Batch& b : mesh.batches) {
-        if (b.count < 3) continue;
-        const uint32_t n = b.count - b.count % 3;
+        uint32_t n = 0;
         // Grown unset (the list's allocator fills nothing) and written in place.
-        ScreenVertex* d = out->AppendTriangles(n, b.texture);
+        ScreenVertex* d = ReserveBatch(*out, mesh, b, n);
+        if (!d) continue;
         const DrawVertex* src = mesh.vertices.data() + b.first;
         if (packed) PlacePacked(d, mesh.packed.data() + b.first, n, m, pixelsPerUnit, ox, oy);
         else if (tint) Place<true>(d, src, n, m, *tint, pixelsPerUnit, ox, oy);

@@ -18,10 +18,17 @@ std::vector<DrawVertex>& RingScratch() {
     static std::vector<DrawVertex> v;
     return v;
 }
+std::vector<uint32_t>& RingIndexScratch() {
+    static std::vector<uint32_t> v;
+    return v;
+}
 }  // namespace
 
 RigPainter::RigPainter(std::vector<DrawVertex>& out, float pixel, Color outline)
     : out_(out), pixel_(pixel), outline_(outline) {}
+
+RigPainter::RigPainter(std::vector<DrawVertex>& out, std::vector<uint32_t>& indices, float pixel, Color outline)
+    : out_(out), indices_(&indices), pixel_(pixel), outline_(outline) {}
 
 void RigPainter::Push(Vec2 pivot, float angleDeg, Vec2 offset) {
     if (depth_ >= kMaxDepth) {
@@ -60,6 +67,23 @@ void RigPainter::Emit(const Vec2* rim, size_t n, Vec2 centre, Color c) {
     if (n < 3) return;
     Color fc = Final(c);
     Vec2 mc = Map(centre);
+    if (indices_) {
+        // A fan: the centre, then the rim; the same triangles as the list below, in its order.
+        const auto base = static_cast<uint32_t>(out_.size());
+        out_.resize(base + n + 1);
+        DrawVertex* d = out_.data() + base;
+        *d++ = {mc, {}, fc};
+        for (size_t i = 0; i < n; ++i) *d++ = {Map(rim[i]), {}, fc};
+        const size_t at = indices_->size();
+        indices_->resize(at + n * 3);
+        uint32_t* t = indices_->data() + at;
+        for (uint32_t i = 0; i < n; ++i) {
+            *t++ = base;
+            *t++ = base + 1 + (i > 0 ? i - 1 : static_cast<uint32_t>(n) - 1);
+            *t++ = base + 1 + i;
+        }
+        return;
+    }
     Vec2 prev = Map(rim[n - 1]);
     size_t at = out_.size();
     out_.resize(at + n * 3);
@@ -82,10 +106,18 @@ void RigPainter::Flat(ShapeKind kind, float x, float y, float w, float h, Color 
         // Rings are thin bands: paint as an outer disc with a see-through middle is not possible
         // with flat triangles, so build the band itself.
         std::vector<DrawVertex>& tmp = RingScratch();
+        std::vector<uint32_t>& idx = RingIndexScratch();
         tmp.clear();
-        ShapeMesh::Append(tmp, sh, c, {w, h}, fill);
+        idx.clear();
+        ShapeMesh::AppendIndexed(tmp, idx, sh, c, {w, h}, fill);
         Color fc = Final(fill);
-        for (auto& v : tmp) out_.push_back({Map(v.pos), {}, fc});
+        if (indices_) {
+            const auto base = static_cast<uint32_t>(out_.size());
+            for (auto& v : tmp) out_.push_back({Map(v.pos), {}, fc});
+            for (uint32_t i : idx) indices_->push_back(base + i);
+        } else {
+            for (uint32_t i : idx) out_.push_back({Map(tmp[i].pos), {}, fc});
+        }
         return;
     }
     std::vector<Vec2>& rim = RimScratch();

@@ -14,6 +14,9 @@ class RigPainter {
 public:
     // Paints into `out` with `pixel` world units per rig pixel; `outline` draws around parts.
     RigPainter(std::vector<DrawVertex>& out, float pixel, Color outline);
+    // The same painting indexed: each part's vertices once in `out`, its triangles in `indices`
+    // (indices into `out`).
+    RigPainter(std::vector<DrawVertex>& out, std::vector<uint32_t>& indices, float pixel, Color outline);
 
     // Later parts turn `angleDeg` about `pivot` and then move by `offset` (rig pixels); nests.
     void Push(Vec2 pivot, float angleDeg, Vec2 offset = {});
@@ -53,6 +56,7 @@ private:
     void Emit(const Vec2* rim, size_t n, Vec2 centre, Color c);
 
     std::vector<DrawVertex>& out_;
+    std::vector<uint32_t>* indices_ = nullptr;  // null: a triangle list
     float pixel_;
     Color outline_;
     Frame stack_[kMaxDepth];

@@ -109,33 +109,80 @@ void ShapeMesh::OutlineInto(std::vector<Vec2>& p, const Shape& shape, Vec2 c, Ve
     }
 }
 
-void ShapeMesh::AppendFan(std::vector<DrawVertex>& out, Vec2 centre, const std::vector<Vec2>& rim, Color color) {
-    if (rim.size() < 2) return;
-    size_t n = rim.size(), at = out.size();
-    out.resize(at + n * 3);
-    DrawVertex* d = out.data() + at;
-    for (size_t i = 0; i < n; ++i) {
-        const Vec2& a = rim[i];
-        const Vec2& b = rim[i + 1 < n ? i + 1 : 0];
-        *d++ = {centre, {}, color};
-        *d++ = {a, {}, color};
-        *d++ = {b, {}, color};
+namespace {
+// A fan around `centre`: the centre, then the rim, one triangle a rim edge.
+void IndexedFan(std::vector<DrawVertex>& verts, std::vector<uint32_t>& indices, Vec2 centre, const Vec2* rim, size_t n,
+                Color color) {
+    if (n < 2) return;
+    const auto base = static_cast<uint32_t>(verts.size());
+    verts.resize(verts.size() + n + 1);
+    DrawVertex* d = verts.data() + base;
+    *d++ = {centre, {}, color};
+    for (size_t i = 0; i < n; ++i) *d++ = {rim[i], {}, color};
+    const size_t at = indices.size();
+    indices.resize(at + n * 3);
+    uint32_t* t = indices.data() + at;
+    for (uint32_t i = 0; i < n; ++i) {
+        *t++ = base;
+        *t++ = base + 1 + i;
+        *t++ = base + 1 + (i + 1 < n ? i + 1 : 0);
     }
 }
 
+void IndexedBox(std::vector<DrawVertex>& verts, std::vector<uint32_t>& indices, Vec2 mn, Vec2 mx, Color color) {
+    const auto base = static_cast<uint32_t>(verts.size());
+    verts.insert(verts.end(), {{{mn.x, mn.y}, {}, color}, {{mx.x, mn.y}, {}, color}, {{mx.x, mx.y}, {}, color},
+                               {{mn.x, mx.y}, {}, color}});
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+}
+
+// Indexed geometry spelled out as a triangle list, for callers that take one.
+void Expand(std::vector<DrawVertex>& out, const std::vector<DrawVertex>& verts, const std::vector<uint32_t>& indices) {
+    size_t at = out.size();
+    out.resize(at + indices.size());
+    DrawVertex* d = out.data() + at;
+    for (uint32_t i : indices) *d++ = verts[i];
+}
+
+struct Scratch {
+    std::vector<DrawVertex> verts;
+    std::vector<uint32_t> indices;
+};
+// Shapes are built thousands of times a frame: scratch storage kept between calls.
+Scratch& ListScratch() {
+    static Scratch s;
+    s.verts.clear();
+    s.indices.clear();
+    return s;
+}
+}  // namespace
+
+void ShapeMesh::AppendFan(std::vector<DrawVertex>& out, Vec2 centre, const std::vector<Vec2>& rim, Color color) {
+    Scratch& s = ListScratch();
+    IndexedFan(s.verts, s.indices, centre, rim.data(), rim.size(), color);
+    Expand(out, s.verts, s.indices);
+}
+
 void ShapeMesh::AppendBox(std::vector<DrawVertex>& out, Vec2 mn, Vec2 mx, Color color) {
-    Vec2 q[4] = {{mn.x, mn.y}, {mx.x, mn.y}, {mx.x, mx.y}, {mn.x, mx.y}};
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    for (int i : idx) out.push_back({q[i], {}, color});
+    Scratch& s = ListScratch();
+    IndexedBox(s.verts, s.indices, mn, mx, color);
+    Expand(out, s.verts, s.indices);
 }
 
 void ShapeMesh::Append(std::vector<DrawVertex>& out, const Shape& shape, Vec2 centre, Vec2 size, Color color) {
+    Scratch& s = ListScratch();
+    AppendIndexed(s.verts, s.indices, shape, centre, size, color);
+    Expand(out, s.verts, s.indices);
+}
+
+void ShapeMesh::AppendIndexed(std::vector<DrawVertex>& verts, std::vector<uint32_t>& indices, const Shape& shape,
+                              Vec2 centre, Vec2 size, Color color) {
     switch (shape.kind) {
         case ShapeKind::None:
             return;
         case ShapeKind::Rect:
-            AppendBox(out, {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f},
-                      {centre.x + size.x * 0.5f, centre.y + size.y * 0.5f}, color);
+            IndexedBox(verts, indices, {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f},
+                       {centre.x + size.x * 0.5f, centre.y + size.y * 0.5f}, color);
             return;
         case ShapeKind::Ring: {
             // Scratch outlines: shapes are appended thousands of times a frame.
@@ -143,22 +190,22 @@ void ShapeMesh::Append(std::vector<DrawVertex>& out, const Shape& shape, Vec2 ce
             OutlineInto(outer, shape, centre, size);
             float k = 1.0f - Mathf::Clamp01(shape.thickness);
             OutlineInto(inner, shape, centre, size * k);
-            size_t n = outer.size();
-            for (size_t i = 0; i < n; ++i) {
-                size_t j = (i + 1) % n;
-                out.push_back({outer[i], {}, color});
-                out.push_back({outer[j], {}, color});
-                out.push_back({inner[j], {}, color});
-                out.push_back({outer[i], {}, color});
-                out.push_back({inner[j], {}, color});
-                out.push_back({inner[i], {}, color});
+            const auto n = static_cast<uint32_t>(outer.size());
+            if (n == 0) return;
+            // The outer rim, then the inner one; two triangles a band piece.
+            const auto base = static_cast<uint32_t>(verts.size());
+            for (const Vec2& p : outer) verts.push_back({p, {}, color});
+            for (const Vec2& p : inner) verts.push_back({p, {}, color});
+            for (uint32_t i = 0; i < n; ++i) {
+                uint32_t j = (i + 1) % n;
+                for (uint32_t v : {i, j, n + j, i, n + j, n + i}) indices.push_back(base + v);
             }
             return;
         }
         default: {
             static std::vector<Vec2> rim;
             OutlineInto(rim, shape, centre, size);
-            AppendFan(out, centre, rim, color);
+            IndexedFan(verts, indices, centre, rim.data(), rim.size(), color);
             return;
         }
     }

@@ -24,9 +24,14 @@ struct Shape {
     int segments = 0;
 };
 
-// Builds shapes as triangle lists. Coordinates are local: the shape fills `size` around `centre`.
+// Builds shapes as meshes: indexed (each vertex once: a disc is its centre and rim, a box four
+// corners) or as triangle lists. Coordinates are local: the shape fills `size` around `centre`.
 class ShapeMesh {
 public:
+    // Appends the vertices of `shape` to `verts` and its triangles to `indices`, three a
+    // triangle, each an index into `verts`.
+    static void AppendIndexed(std::vector<DrawVertex>& verts, std::vector<uint32_t>& indices, const Shape& shape,
+                              Vec2 centre, Vec2 size, Color color);
     // Appends the triangles of `shape` filling a box of `size` centred on `centre`.
     static void Append(std::vector<DrawVertex>& out, const Shape& shape, Vec2 centre, Vec2 size, Color color);
     // Appends an axis-aligned box.

@@ -35,12 +35,14 @@ void SpriteRenderer::BuildLocal(WorldMesh& out) const {
         float u0 = uv.x, u1 = uv.x + uv.width, vTop = uv.y, vBottom = uv.y + uv.height;
         DrawVertex bl{{mn.x, mn.y}, {u0, vBottom}, color}, br{{mx.x, mn.y}, {u1, vBottom}, color};
         DrawVertex tr{{mx.x, mx.y}, {u1, vTop}, color}, tl{{mn.x, mx.y}, {u0, vTop}, color};
-        out.Use(sprite->texture.get());
-        out.vertices.insert(out.vertices.end(), {bl, br, tr, bl, tr, tl});
+        out.UseIndexed(sprite->texture.get());
+        const auto base = static_cast<uint32_t>(out.vertices.size());
+        out.vertices.insert(out.vertices.end(), {bl, br, tr, tl});
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) out.indices.push_back(base + i);
     } else if (shape.kind != ShapeKind::None) {
         Vec2 centre{(0.5f - shapePivot.x) * sz.x, (0.5f - shapePivot.y) * sz.y};
-        out.Use(nullptr);
-        ShapeMesh::Append(out.vertices, shape, centre, sz, color);
+        out.UseIndexed(nullptr);
+        ShapeMesh::AppendIndexed(out.vertices, out.indices, shape, centre, sz, color);
     }
     out.Close();
     if (flipX || flipY)

@@ -12,11 +12,17 @@ class WorldMesh {
 public:
     struct Batch {
         const Texture* texture = nullptr;
-        uint32_t first = 0;
+        uint32_t first = 0;   // vertices [first, first + count)
         uint32_t count = 0;
+        // Indexed batches: triangles as indices[firstIndex, firstIndex + indexCount), three a
+        // triangle, each into `vertices` (inside the batch's range). None: a triangle list.
+        uint32_t firstIndex = 0;
+        uint32_t indexCount = 0;
     };
     // Positions are world units until projected; colours and uvs pass through.
     std::vector<DrawVertex> vertices;
+    // Triangles of the indexed batches (shapes and rigs share each vertex between triangles).
+    std::vector<uint32_t> indices;
     std::vector<Batch> batches;
     // The vertices as the frame's draw list takes them (colour packed, texture coordinates
     // clamped), positions still the mesh's own: made once by Pack for a mesh that is kept and
@@ -26,6 +32,7 @@ public:
 
     void Clear() {
         vertices.clear();
+        indices.clear();
         batches.clear();
         packed.clear();
     }
@@ -33,8 +40,12 @@ public:
     void Pack();
     // Whether `packed` matches the vertices.
     bool isPacked() const { return !vertices.empty() && packed.size() == vertices.size(); }
-    // Starts (or continues) a batch with this texture; following vertices belong to it.
+    // Starts (or continues) a triangle-list batch with this texture; following vertices belong to it.
     void Use(const Texture* tex);
+    // The same for an indexed batch: whoever adds vertices also adds their triangles to `indices`.
+    void UseIndexed(const Texture* tex);
+    // Appends a copy of another mesh's batch (vertices and, when indexed, its triangles).
+    void CopyBatch(const WorldMesh& src, const Batch& b);
     // Closes the open batch over the vertices added since Use (called by Use and before reading).
     void Close();
     // Appends a triangle list drawn with `tex`.
@@ -47,7 +58,11 @@ public:
 private:
     const Texture* open_ = nullptr;
     uint32_t openStart_ = 0;
+    uint32_t openIndexStart_ = 0;
     bool isOpen_ = false;
+    bool openIndexed_ = false;
+
+    void Open(const Texture* tex, bool indexed);
 };
 
 }  // namespace eng
