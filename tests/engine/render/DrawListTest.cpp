@@ -2,9 +2,50 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shape.h"
+#include "engine/render/WorldMesh.h"
 #include "engine/render/Texture.h"
 
 namespace {
+
+// A kept disc is its centre and rim, drawn as a fan; placing it twice appends its vertices once a
+// copy, with indices moved onto each copy, and draws the very triangles of the unindexed list.
+TEST(DrawListTest, IndexedLocalMeshesAppendEachVertexOnceAndDrawTheSameTriangles) {
+    eng::Shape disc{eng::ShapeKind::Circle};
+    eng::WorldMesh mesh;
+    mesh.UseIndexed(nullptr);
+    eng::ShapeMesh::AppendIndexed(mesh.vertices, mesh.indices, disc, {0, 0}, {2, 2}, eng::Color::White());
+    mesh.Close();
+    mesh.Pack();
+    ASSERT_EQ(mesh.vertices.size(), 33u);
+    ASSERT_EQ(mesh.indices.size(), 96u);
+    std::vector<eng::DrawVertex> list;
+    eng::ShapeMesh::Append(list, disc, {0, 0}, {2, 2}, eng::Color::White());
+    ASSERT_EQ(list.size(), 96u);
+
+    eng::DrawList dl;
+    dl.SetHeight(100);
+    eng::RenderContext ctx;
+    ctx.out = &dl;
+    ctx.viewport = {0, 0, 100, 100};
+    ctx.pixelsPerUnit = 10;
+    const eng::Vec2 at[2] = {{-1, 0}, {2, 1}};
+    for (eng::Vec2 p : at) ctx.SubmitLocal(mesh, eng::Mat4::TRS({p.x, p.y, 0}, eng::Quat::Identity(), {1, 1, 1}));
+    ASSERT_EQ(dl.commands.size(), 1u);
+    EXPECT_EQ(dl.commands[0].vertexCount, 66u);
+    ASSERT_EQ(dl.commands[0].indexCount, 192u);
+    for (int copy = 0; copy < 2; ++copy)
+        for (uint32_t k = 0; k < 96; ++k) {
+            int32_t i = dl.indices[copy * 96 + k];
+            EXPECT_GE(i, copy * 33);
+            EXPECT_LT(i, copy * 33 + 33);
+            eng::Vec2 want = dl.Place(ctx.ToScreen({list[k].pos.x + at[copy].x, list[k].pos.y + at[copy].y, 0}));
+            eng::Vec2 got = dl.vertices[static_cast<size_t>(i)].pos;
+            EXPECT_NEAR(got.x, want.x, 1e-3f) << copy << " " << k;
+            EXPECT_NEAR(got.y, want.y, 1e-3f) << copy << " " << k;
+        }
+}
 
 TEST(DrawListTest, QuadsAreIndexedFlippedAndPackedAndAlikeOnesShareACommand) {
     eng::DrawList dl;
