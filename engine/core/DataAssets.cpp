@@ -126,17 +126,25 @@ std::string Place(const std::string& text, size_t byte) {
 }  // namespace
 
 nlohmann::json DataAssets::ParseJson(const std::string& text, const std::string& file, ReadMode mode) {
-    FieldTrail trail;
     std::string body = Resources::StripBom(text);
-    if (mode == ReadMode::Lenient) body = MarkOverflows(std::move(body));
+    auto parse = [&](const std::string& json) {
+        FieldTrail trail;
+        try {
+            return nlohmann::json::parse(json, [&](int, nlohmann::json::parse_event_t e, nlohmann::json& parsed) {
+                return trail.Step(e, parsed);
+            });
+        } catch (const nlohmann::json::out_of_range& e) {
+            // 406: the number overflows a double (1e400).
+            throw DataError(file, trail.Where(), "a number within the range of a double: " + std::string(e.what()));
+        }
+    };
     try {
-        return nlohmann::json::parse(body, [&](int, nlohmann::json::parse_event_t e, nlohmann::json& parsed) {
-            return trail.Step(e, parsed);
-        });
-    } catch (const nlohmann::json::out_of_range& e) {
-        // 406: the number overflows a double (1e400).
-        throw DataError(file, trail.Where(), "a number within the range of a double: " + std::string(e.what()));
+        return parse(body);
+    } catch (const DataError&) {
+        // Files almost never hold such a number, so only a failed parse pays for marking them.
+        if (mode != ReadMode::Lenient) throw;
     }
+    return parse(MarkOverflows(std::move(body)));
 }
 
 nlohmann::json DataAssets::LoadJson(const std::filesystem::path& path, const std::string& file, ReadMode mode,

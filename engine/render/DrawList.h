@@ -59,7 +59,6 @@ struct Rgba8 {
         return {q(c.r), q(c.g), q(c.b), q(c.a)};
 #endif
     }
-    float alpha() const { return static_cast<float>(a) / 255.0f; }
 };
 
 // Texture coordinates as the renderer accepts them: it refuses a whole call when one strays
