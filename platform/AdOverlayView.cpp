@@ -1,4 +1,5 @@
 #include "platform/AdOverlayView.h"
+#include "platform/OverlayKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,14 +8,16 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace platform {
 namespace {
-constexpr float kRefW = 1080.0f, kRefH = 1920.0f;
+using overlay::Box;
+using overlay::Caption;
+using overlay::Fill;
+using overlay::kRefW;
 // A 320 x 50 banner across the full reference width.
 constexpr float kBannerHeight = kRefW * 50.0f / 320.0f;
 // Matches the routines' tolerance, so lengths on the fixed frame end on exact frames.
@@ -25,50 +28,13 @@ eng::Ref<AdOverlayView>& Live() {
     return v;
 }
 
-eng::RectTransform* Box(eng::Transform* parent, const std::string& name, eng::Vec2 anchorMin, eng::Vec2 anchorMax,
-                        eng::Vec2 pos, eng::Vec2 size) {
-    eng::RectTransform* r = eng::RectTransform::Create(name, parent);
-    r->SetAnchors(anchorMin, anchorMax);
-    r->SetPivot({0.5f, 0.5f});
-    r->SetSizeDelta(size);
-    r->SetAnchoredPosition(pos);
-    return r;
-}
-
-eng::Image* Fill(eng::RectTransform* r, eng::Color c, bool catchesTaps) {
-    auto* img = r->gameObject()->AddComponent<eng::Image>();
-    img->color = c;
-    img->raycastTarget = catchesTaps;
-    return img;
-}
-
-eng::Text* Caption(eng::Transform* parent, const std::string& name, eng::Vec2 pos, eng::Vec2 size, float fontSize,
-                   eng::Color c, bool bold) {
-    eng::RectTransform* r = Box(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
-    auto* t = r->gameObject()->AddComponent<eng::Text>();
-    t->fontSize = fontSize;
-    t->color = c;
-    t->bold = bold;
-    t->alignment = eng::TextAlign::Center;
-    t->verticalAlignment = eng::TextVAlign::Middle;
-    t->raycastTarget = false;
-    return t;
-}
 }  // namespace
 
 AdOverlayView* AdOverlayView::Existing() { return Live().Get(); }
 
 AdOverlayView* AdOverlayView::Ensure() {
     if (AdOverlayView* v = Live().Get()) return v;
-    eng::GameObject* go = eng::GameObject::CreateWith<eng::RectTransform>("AdServices");
-    go->DontDestroyOnLoad();
-    auto* scaler = go->AddComponent<eng::CanvasScaler>();
-    scaler->uiScaleMode = eng::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {kRefW, kRefH};
-    scaler->screenMatchMode = eng::CanvasScaler::ScreenMatchMode::Expand;
-    auto* canvas = go->AddComponent<eng::Canvas>();
-    canvas->renderMode = eng::RenderMode::ScreenSpaceOverlay;
-    canvas->sortingOrder = kCanvasOrder;
+    eng::GameObject* go = overlay::Root("AdServices", kCanvasOrder);
     auto* view = go->AddComponent<AdOverlayView>();
     Live() = view;
     view->Build();
