@@ -52,7 +52,7 @@ void Text::PrepareGlyphs(const std::string& chars) {
     float screenArea = 0.5f * std::fabs((q[2].x - q[0].x) * (q[3].y - q[1].y) - (q[3].x - q[1].x) * (q[2].y - q[0].y));
     if (!(area > 0) || !(screenArea > 0)) return;
     float px = fontSize * std::sqrt(screenArea / area);
-    Font::Default(bold)->Prepare(text + chars, px);
+    Font::Default(bold)->Prepare(text + chars, px, outlineWidth > 0 ? outlineWidth / fontSize : 0.0f);
 }
 
 void Text::Populate(const UIDrawContext& ctx) {
@@ -88,6 +88,13 @@ void Text::Populate(const UIDrawContext& ctx) {
     }
 }
 
+int Text::OutlinePixels(float layoutScale) const {
+    if (!(outlineWidth > 0) || !(fontSize > 0)) return 0;
+    // The stroke is outlineWidth canvas units on screen: outlineWidth * layoutScale pixels, which
+    // at the raster size the glyphs come from is the outline's share of the font size.
+    return Font::OutlinePixels(outlineWidth / fontSize, Font::RasterSize(fontSize * layoutScale));
+}
+
 void Text::BuildLocal(const UIDrawContext& ctx, Rect r, float layoutScale) {
     localVerts_.clear();
     runs_.clear();
@@ -95,11 +102,7 @@ void Text::BuildLocal(const UIDrawContext& ctx, Rect r, float layoutScale) {
     Vec2 anchor{AnchorX(alignment), AnchorY(verticalAlignment)};
     Vec2 origin{r.x + anchor.x * r.width, r.y + anchor.y * r.height};
     static WorldMesh local;
-    local.Clear();
     Color tint{ctx.tint.r, ctx.tint.g, ctx.tint.b, alpha};
-    draw_.AppendTriangles(local, 1.0f / layoutScale, anchor, tint);
-    local.Close();
-    if (local.vertices.empty()) return;
 
     auto emit = [&](Vec2 offset, const Color* flat) {
         for (const WorldMesh::Batch& b : local.batches) {
@@ -114,12 +117,16 @@ void Text::BuildLocal(const UIDrawContext& ctx, Rect r, float layoutScale) {
         }
     };
     // Vertex alpha already carries the fade, so shadow and outline fade with the text.
-    if (shadow) emit(shadowOffset, &shadowColor);
-    if (outlineWidth > 0) {
-        const float d = outlineWidth, e = outlineWidth * 0.7071f;
-        const Vec2 dirs[8] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}, {e, e}, {-e, e}, {e, -e}, {-e, -e}};
-        for (Vec2 o : dirs) emit(o, &outlineColor);
+    if (shadow) {
+        local.Clear();
+        draw_.AppendTriangles(local, 1.0f / layoutScale, anchor, tint);
+        local.Close();
+        emit(shadowOffset, &shadowColor);
     }
+    // One mesh: every letter's outline (stroked glyphs from the atlas), then the letters.
+    local.Clear();
+    draw_.AppendTriangles(local, 1.0f / layoutScale, anchor, tint, OutlinePixels(layoutScale), outlineColor);
+    local.Close();
     emit({0, 0}, nullptr);
 }
 
