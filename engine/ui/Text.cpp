@@ -84,8 +84,18 @@ void Text::Populate(const UIDrawContext& ctx) {
         ScreenVertex* d = ctx.out->AppendTriangles(run.count, run.texture);
         if (!d) continue;
         const ScreenVertex* src = localVerts_.data() + run.first;
-        for (uint32_t i = 0; i < run.count; ++i) d[i] = {ctx.out->Place(ctx.ToScreen(src[i].pos)), src[i].color, src[i].uv};
+        for (uint32_t i = 0; i < run.count; ++i) d[i] = {ctx.ToCanvas(src[i].pos), src[i].color, src[i].uv};
     }
+}
+
+void Text::AddLook(MeshMemo::Key& key, std::string& shown) const {
+    Graphic::AddLook(key, shown);
+    shown = text;
+    key.Add(fontSize), key.Add(lineSpacing), key.Add(outlineWidth), key.Add(outlineColor);
+    key.Add(shadowOffset), key.Add(shadowColor);
+    key.Add(static_cast<uint32_t>(alignment) | static_cast<uint32_t>(verticalAlignment) << 4 |
+            static_cast<uint32_t>(bold) << 8 | static_cast<uint32_t>(richText) << 9 | static_cast<uint32_t>(wordWrap) << 10 |
+            static_cast<uint32_t>(shadow) << 11 | static_cast<uint32_t>(holdLayoutSize_) << 12);
 }
 
 int Text::OutlinePixels(float layoutScale) const {

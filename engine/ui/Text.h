@@ -53,6 +53,7 @@ public:
     bool layoutSizeHeld() const { return holdLayoutSize_; }
 
     void Populate(const UIDrawContext& ctx) override;
+    void AddLook(MeshMemo::Key& key, std::string& shown) const override;
 
 private:
     TextStyle StyleAt(float pixelSize, float maxWidth) const;
