@@ -13,9 +13,13 @@ namespace {
 // Clock values this close past an event's time count as having reached it (float frame times).
 constexpr double kEventSlack = 1e-5;
 
+// Animators in creation order, the order they step in. One that goes leaves a hole (its slot
+// reads null) rather than shifting the rest, so tearing down thousands stays linear; the holes
+// are closed up before a step, never during one.
 struct Registry {
     std::vector<Animator*> all;
-    std::vector<Animator*> scratch;
+    size_t holes = 0;
+    bool stepping = false;
     bool hooked = false;
 };
 Registry& R() {
@@ -23,16 +27,46 @@ Registry& R() {
     return r;
 }
 
+}  // namespace
+
+struct AnimatorSlot {
+    static void Set(Animator& a, size_t slot) { a.slot_ = slot; }
+};
+
+namespace {
+void CloseHoles() {
+    auto& r = R();
+    if (r.holes == 0 || r.stepping) return;
+    size_t n = 0;
+    for (Animator* a : r.all)
+        if (a) {
+            AnimatorSlot::Set(*a, n);
+            r.all[n++] = a;
+        }
+    r.all.resize(n);
+    r.holes = 0;
+}
+
 void StepAll() {
     auto& r = R();
-    r.scratch = r.all;
-    for (Animator* a : r.scratch) {
-        // An earlier animator's event may have destroyed this one (its memory lives to frame end).
-        if (std::find(r.all.begin(), r.all.end(), a) == r.all.end()) continue;
-        if (a->IsDestroyed() || !a->gameObject() || !a->isActiveAndEnabled()) continue;
+    CloseHoles();
+    r.stepping = true;
+    // Animators created by a step start stepping next frame.
+    const size_t count = r.all.size();
+    for (size_t i = 0; i < count; ++i) {
+        // An earlier animator's event may have destroyed this one (its slot is then empty, or
+        // its memory lives to frame end marked destroyed).
+        Animator* a = r.all[i];
+        if (!a || a->IsDestroyed() || !a->gameObject() || !a->isActiveAndEnabled()) continue;
         float dt = a->updateMode == Animator::UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
-        a->Step(dt);
+        try {
+            a->Step(dt);
+        } catch (...) {
+            r.stepping = false;
+            throw;
+        }
     }
+    r.stepping = false;
 }
 }  // namespace
 
@@ -43,10 +77,19 @@ Animator::Animator() {
         // After routines and tweens, before LateUpdate: late updates see this frame's poses.
         World::Get().AddHook(FramePhase::Tweens, &R(), [] { StepAll(); });
     }
+    // Creating is not the place to pay for a teardown, unless holes are most of the list.
+    if (r.holes > r.all.size() / 2) CloseHoles();
+    slot_ = r.all.size();
     r.all.push_back(this);
 }
 
-Animator::~Animator() { std::erase(R().all, this); }
+Animator::~Animator() {
+    auto& r = R();
+    if (slot_ < r.all.size() && r.all[slot_] == this) {
+        r.all[slot_] = nullptr;
+        ++r.holes;
+    }
+}
 
 Animator::State& Animator::AddState(const std::string& name, float length, bool loop) {
     State* s = FindState(name);

@@ -106,6 +106,7 @@ public:
     ~Animator() override;
 
 private:
+    friend struct AnimatorSlot;
     bool TryTransition(bool exitTimeOnly);
     bool ConditionsHold(const Transition& t) const;
     void ConsumeTriggers(const Transition& t);
@@ -123,6 +124,7 @@ private:
     double stateTime_ = 0;  // double: event times on the fixed frame time must land exactly
     uint64_t enterCount_ = 0;
     bool stepped_ = false;
+    size_t slot_ = 0;  // index in the list of animators that step each frame
 };
 
 }  // namespace eng

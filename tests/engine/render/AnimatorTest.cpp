@@ -120,3 +120,30 @@ TEST_F(AnimatorTest, AnEventMayDestroyItsObject) {
 }
 
 }  // namespace
+
+// Animators step in creation order; tearing some down (in a step or between frames) leaves the
+// rest in that order, with animators created afterwards after them.
+TEST_F(AnimatorTest, TeardownKeepsTheStepOrderOfTheRest) {
+    std::vector<std::string> order;
+    std::vector<eng::Animator*> all;
+    auto make = [&](const std::string& name) {
+        auto* a = eng::GameObject::Create(name)->AddComponent<eng::Animator>();
+        a->AddState("Idle").onUpdate = [&order, name](float) { order.push_back(name); };
+        all.push_back(a);
+        return a;
+    };
+    for (const char* n : {"a", "b", "c", "d", "e"}) make(n);
+    // "a" takes "d" down in the middle of a step: "d" no longer steps, even in that frame.
+    all[0]->FindState("Idle")->onUpdate = [&](float) {
+        order.push_back("a");
+        if (all[3]) eng::Destroy(all[3]->gameObject()), all[3] = nullptr;
+    };
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "e"}));
+    eng::Destroy(all[1]->gameObject());
+    Frames(1);
+    make("f");
+    order.clear();
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "c", "e", "f"}));
+}

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -83,9 +84,11 @@ protected:
         EngineFixture::SetUp();
         oldRoot = eng::Resources::Root();
         // The process id keeps test programs run side by side (other checkouts) out of each other's folders.
-        dir = std::filesystem::temp_directory_path() /
-              ("ks_game_data_" + std::to_string(::getpid()) + "_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // A parameterised test's name holds a slash ("Case/3"): one folder per case, not a
+        // folder per test holding the cases, which removing the case's folder would leave behind.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir = std::filesystem::temp_directory_path() / ("ks_game_data_" + std::to_string(::getpid()) + "_" + name);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "data");
         eng::Resources::SetRoot(dir);
