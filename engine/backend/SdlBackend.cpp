@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <string>
@@ -129,6 +130,10 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options), al
         w = h * kRefW / kRefH;
         if (w <= 0 || h <= 0) w = kRefW / 2, h = kRefH / 2;
     }
+    // The renderer draws in order and never tests depth: no depth buffer (SDL asks for one by
+    // default), which saves its memory and, on Mesa's software rasteriser, lets plain 2D frames
+    // take the rasteriser's fast path.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.hidden) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
@@ -399,16 +404,74 @@ static_assert(offsetof(ScreenVertex, pos) == offsetof(SDL_Vertex, position));
 static_assert(offsetof(ScreenVertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(ScreenVertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
-void SdlBackend::Execute(const DrawList& list) {
-    if (!renderer_) return;
-    auto geometry = [&](SDL_Texture* tex, const ScreenVertex* v, uint32_t n, const int32_t* idx, uint32_t ni) {
-        if (SDL_RenderGeometry(renderer_, tex, reinterpret_cast<const SDL_Vertex*>(v), static_cast<int>(n), idx,
-                               static_cast<int>(ni)) != 0) {
-            static bool warned = false;
-            if (!warned) LogWarning("SDL_RenderGeometry failed: {}", SDL_GetError());
-            warned = true;
+void SdlBackend::Geometry(SDL_Texture* tex, const ScreenVertex* v, uint32_t n, const int32_t* idx, uint32_t ni) {
+    if (SDL_RenderGeometry(renderer_, tex, reinterpret_cast<const SDL_Vertex*>(v), static_cast<int>(n), idx,
+                           static_cast<int>(ni)) != 0) {
+        static bool warned = false;
+        if (!warned) LogWarning("SDL_RenderGeometry failed: {}", SDL_GetError());
+        warned = true;
+    }
+}
+
+namespace {
+// An opaque stretch of triangles this small is drawn blended with its neighbours: one more draw
+// call costs more than blending a few pixels saves.
+constexpr float kMinUnblendedPixels = 64.0f * 64.0f;
+
+float TriangleArea(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
+    return std::abs((b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) - (c.pos.x - a.pos.x) * (b.pos.y - a.pos.y)) * 0.5f;
+}
+}  // namespace
+
+// A flat triangle whose three corners have full alpha covers what lies under it, blended or not,
+// and the same bytes land either way (source times one plus destination times zero). Drawn
+// without blending, a software rasteriser neither reads nor mixes the pixels under it, and
+// Mesa's skips whatever an opaque triangle covers whole screen tiles of. So a flat command goes
+// out as runs: large opaque stretches unblended, the rest blended, in their order.
+void SdlBackend::DrawFlat(const DrawList& list, const DrawCommand& c) {
+    const ScreenVertex* v = &list.vertices[c.firstVertex];
+    const int32_t* idx = c.indexCount ? &list.indices[c.firstIndex] : nullptr;
+    const uint32_t triangles = (c.indexCount ? c.indexCount : c.vertexCount) / 3;
+    auto corner = [&](uint32_t t, uint32_t k) -> const ScreenVertex& {
+        return v[idx ? idx[t * 3 + k] : static_cast<int32_t>(t * 3 + k)];
+    };
+    auto draw = [&](uint32_t from, uint32_t to, bool opaque) {
+        if (from == to) return;
+        SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (idx) {
+            Geometry(nullptr, v, c.vertexCount, idx + from * 3, (to - from) * 3);
+        } else {
+            Geometry(nullptr, v + from * 3, (to - from) * 3, nullptr, 0);
         }
     };
+    // [runStart, t) is blended so far; [opaqueStart, t) the opaque stretch at its end.
+    uint32_t runStart = 0, opaqueStart = 0;
+    float opaqueArea = 0;
+    for (uint32_t t = 0; t < triangles; ++t) {
+        const ScreenVertex &a = corner(t, 0), &b = corner(t, 1), &d = corner(t, 2);
+        if ((a.color.a & b.color.a & d.color.a) == 255) {
+            opaqueArea += TriangleArea(a, b, d);
+            continue;
+        }
+        if (opaqueArea >= kMinUnblendedPixels) {
+            draw(runStart, opaqueStart, false);
+            draw(opaqueStart, t, true);
+            runStart = t;
+        }
+        opaqueStart = t + 1;
+        opaqueArea = 0;
+    }
+    if (opaqueArea >= kMinUnblendedPixels) {
+        draw(runStart, opaqueStart, false);
+        draw(opaqueStart, triangles, true);
+    } else {
+        draw(runStart, triangles, false);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlBackend::Execute(const DrawList& list) {
+    if (!renderer_) return;
     // SDL's software renderer draws two triangles in a row that share an edge and look like an
     // upright rectangle as a plain rectangle (even a diamond's halves): there, each command goes
     // through a copy as a triangle list with every third corner nudged by a fraction of a pixel,
@@ -425,11 +488,7 @@ void SdlBackend::Execute(const DrawList& list) {
             nudged[i] = {{s.pos.x + (i % 3 == 2 ? 1.0f / 1024.0f : 0.0f), s.pos.y}, {s.color.r, s.color.g, s.color.b, s.color.a},
                          {s.uv.x, s.uv.y}};
         }
-        if (SDL_RenderGeometry(renderer_, tex, nudged.data(), static_cast<int>(n), nullptr, 0) != 0) {
-            static bool warned = false;
-            if (!warned) LogWarning("SDL_RenderGeometry failed: {}", SDL_GetError());
-            warned = true;
-        }
+        Geometry(tex, reinterpret_cast<const ScreenVertex*>(nudged.data()), n, nullptr, 0);
     };
     const float h = static_cast<float>(drawH_);
     std::vector<SDL_Rect> clips;
@@ -458,8 +517,10 @@ void SdlBackend::Execute(const DrawList& list) {
                 if (c.texture && !tex) break;
                 if (software_) {
                     softwareGeometry(tex, c);
+                } else if (!tex) {
+                    DrawFlat(list, c);
                 } else {
-                    geometry(tex, &list.vertices[c.firstVertex], c.vertexCount,
+                    Geometry(tex, &list.vertices[c.firstVertex], c.vertexCount,
                              c.indexCount ? &list.indices[c.firstIndex] : nullptr, c.indexCount);
                 }
                 break;

@@ -77,6 +77,8 @@ private:
     void SyncTextInput();
     void UpdateDrawableSize();
     SDL_Texture* TextureFor(const class Texture* tex);
+    void Geometry(SDL_Texture* tex, const struct ScreenVertex* v, uint32_t n, const int32_t* idx, uint32_t ni);
+    void DrawFlat(const DrawList& list, const struct DrawCommand& c);
     void ReleaseTexture(uint64_t id);
     int FingerSlot(int64_t sdlFinger, bool allocate);
 

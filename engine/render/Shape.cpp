@@ -129,6 +129,37 @@ void IndexedFan(std::vector<DrawVertex>& verts, std::vector<uint32_t>& indices, 
     }
 }
 
+// A rounded rect as a cross of three boxes and a small fan in each corner, around the corner's
+// centre: the same outline as a fan from the middle, but no long slivers meeting in the middle,
+// which a rasteriser walks (and a software one shades) block by block, each block once per
+// sliver crossing it.
+void IndexedRoundedRect(std::vector<DrawVertex>& verts, std::vector<uint32_t>& indices, const Shape& shape,
+                        Vec2 centre, Vec2 size, float r, Color color) {
+    static std::vector<Vec2> rim;
+    ShapeMesh::OutlineInto(rim, shape, centre, size);
+    const auto arcPoints = static_cast<uint32_t>(rim.size() / 4);  // the outline is four arcs
+    // Corner centres in the outline's arc order (bottom-right, top-right, top-left, bottom-left),
+    // worked out as the outline does, to the last bit: the boxes meet the fans on their edges.
+    const float hw = size.x * 0.5f, hh = size.y * 0.5f, cx = centre.x, cy = centre.y;
+    const Vec2 corners[4] = {{cx + hw - r, cy - hh + r}, {cx + hw - r, cy + hh - r},
+                             {cx - hw + r, cy + hh - r}, {cx - hw + r, cy - hh + r}};
+    const auto base = static_cast<uint32_t>(verts.size());
+    for (const Vec2& p : corners) verts.push_back({p, {}, color});
+    for (const Vec2& p : rim) verts.push_back({p, {}, color});
+    auto rimAt = [&](uint32_t arc, uint32_t i) { return base + 4 + arc * arcPoints + i; };
+    auto quad = [&](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        for (uint32_t v : {a, b, c, a, c, d}) indices.push_back(v);
+    };
+    const uint32_t last = arcPoints - 1;
+    // Middle column (bottom edge to top edge), then the right and left sides between the corners.
+    quad(rimAt(3, last), rimAt(0, 0), rimAt(1, last), rimAt(2, 0));
+    quad(base + 0, rimAt(0, last), rimAt(1, 0), base + 1);
+    quad(rimAt(3, 0), base + 3, base + 2, rimAt(2, last));
+    for (uint32_t arc = 0; arc < 4; ++arc)
+        for (uint32_t i = 0; i < last; ++i)
+            for (uint32_t v : {base + arc, rimAt(arc, i), rimAt(arc, i + 1)}) indices.push_back(v);
+}
+
 void IndexedBox(std::vector<DrawVertex>& verts, std::vector<uint32_t>& indices, Vec2 mn, Vec2 mx, Color color) {
     const auto base = static_cast<uint32_t>(verts.size());
     verts.insert(verts.end(), {{{mn.x, mn.y}, {}, color}, {{mx.x, mn.y}, {}, color}, {{mx.x, mx.y}, {}, color},
@@ -201,6 +232,14 @@ void ShapeMesh::AppendIndexed(std::vector<DrawVertex>& verts, std::vector<uint32
                 for (uint32_t v : {i, j, n + j, i, n + j, n + i}) indices.push_back(base + v);
             }
             return;
+        }
+        case ShapeKind::RoundedRect: {
+            float r = std::min(size.x, size.y) * Mathf::Clamp(shape.roundness, 0.0f, 0.5f);
+            if (r > 1e-6f) {
+                IndexedRoundedRect(verts, indices, shape, centre, size, r, color);
+                return;
+            }
+            [[fallthrough]];
         }
         default: {
             static std::vector<Vec2> rim;

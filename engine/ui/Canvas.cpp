@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasBatch.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -81,6 +82,15 @@ Canvas* Canvas::Above() const {
         }
     }
     return nullptr;
+}
+
+CanvasBatch& Canvas::batch() {
+    if (!batch_) batch_ = std::make_unique<CanvasBatch>();
+    return *batch_;
+}
+
+void Canvas::ContentChanged() {
+    if (batch_) batch_->MarkChanged();
 }
 
 void Canvas::SetWorldCamera(Camera* camera) { worldCamera = camera; }
@@ -202,6 +212,8 @@ bool Canvas::WorldToScreenMatrix(Mat4& out) const {
 void Canvas::Awake() {
     seq_ = ++CanvasCounter();
     UISystem::Ensure();
+    // A canvas nested in another changes what the outer one draws.
+    UISystem::ContentChanged(transform()->parent());
 }
 
 void Canvas::OnEnable() {
@@ -209,11 +221,13 @@ void Canvas::OnEnable() {
     // switch the render mode after adding the canvas.
     UISystem::Register(this);
     UISystem::CanvasesChanged();
+    UISystem::ContentChanged(transform());
 }
 
 void Canvas::OnDisable() {
     UISystem::Unregister(this);
     UISystem::CanvasesChanged();
+    UISystem::ContentChanged(transform());
 }
 
 void Canvas::OnDestroy() {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -20,6 +21,7 @@
 namespace eng {
 
 class Camera;
+class CanvasBatch;
 class CanvasGroup;
 class RectTransform;
 
@@ -65,6 +67,11 @@ public:
     // (a camera or world-space canvas with no camera).
     bool WorldToScreenMatrix(Mat4& out) const;
 
+    // The drawing this canvas keeps between frames (see CanvasBatch).
+    CanvasBatch& batch();
+    // Something under the canvas changed that its checks would not see: build it again.
+    void ContentChanged();
+
     // Creation order (ties between equal sorting orders).
     uint64_t canvasSeq() const { return seq_; }
 
@@ -101,6 +108,7 @@ private:
         int groupLevels[kMaxGroups] = {};
     };
     mutable AboveCache above_;
+    std::unique_ptr<CanvasBatch> batch_;
     uint64_t seq_ = 0;
     bool warnedNoRect_ = false;
 };

@@ -12,6 +12,8 @@ public:
     // Canvases remember the groups above them: a group made or gone tells them to look again.
     CanvasGroup() { UISystem::CanvasesChanged(); }
     ~CanvasGroup() override { UISystem::CanvasesChanged(); }
+    // A group added under a canvas changes how the canvas draws.
+    void Awake() override { UISystem::ContentChanged(transform()); }
 
     // Multiplies the alpha of every graphic in the subtree (0..1).
     float alpha = 1.0f;

@@ -5,10 +5,19 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIRoles.h"
+#include "engine/ui/UISystem.h"
 
 namespace eng {
 
 RectTransform* Graphic::rectTransform() const { return UIRoles::AsRectTransform(transform()); }
+
+void Graphic::AddLook(MeshMemo::Key& key, std::string& /*text*/) const {
+    RectTransform* rt = rectTransform();
+    Rect r = rt ? rt->rect() : Rect{};
+    key.Add(color), key.Add(tint_), key.Add(r.x), key.Add(r.y), key.Add(r.width), key.Add(r.height);
+}
+
+void Graphic::Awake() { UISystem::ContentChanged(transform()); }
 
 Canvas* Graphic::canvas() const {
     RectTransform* rt = rectTransform();

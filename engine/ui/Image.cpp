@@ -123,15 +123,7 @@ void Image::Populate(const UIDrawContext& ctx) {
     Rect uv = sprite ? sprite->uvRect() : Rect{0, 0, 1, 1};
     MeshMemo::Key key;
     key.Add(box.x), key.Add(box.y), key.Add(box.width), key.Add(box.height), key.Add(c);
-    auto bits = reinterpret_cast<uintptr_t>(tex);
-    key.Add(static_cast<uint32_t>(bits)), key.Add(static_cast<uint32_t>(static_cast<uint64_t>(bits) >> 32));
-    key.Add(uv.x), key.Add(uv.y), key.Add(uv.width), key.Add(uv.height);
-    key.Add(sprite ? sprite->rect.width : 0.0f), key.Add(sprite ? sprite->rect.height : 0.0f);
-    key.Add(static_cast<uint32_t>(shape.kind)), key.Add(shape.thickness), key.Add(shape.roundness);
-    key.Add(shape.points), key.Add(shape.innerRatio), key.Add(shape.segments);
-    key.Add(static_cast<uint32_t>(type) | static_cast<uint32_t>(fillMethod) << 8 | static_cast<uint32_t>(fillClockwise) << 16 |
-            static_cast<uint32_t>(preserveAspect) << 24);
-    key.Add(fillOrigin), key.Add(fillAmount_);
+    AddSettings(key);
     if (!built_ || !(key == builtFrom_)) {
         BuildLocal(box, c, tex, uv);
         packed_.clear();
@@ -142,13 +134,32 @@ void Image::Populate(const UIDrawContext& ctx) {
 
     if (builtQuad_) {
         Vec2 q[4];
-        for (int i = 0; i < 4; ++i) q[i] = ctx.ToScreen(quad_[i]);
+        for (int i = 0; i < 4; ++i) q[i] = ctx.ToCanvas(quad_[i]);
         ctx.out->AddQuad(q, c, tex, uv);
         return;
     }
     ScreenVertex* d = ctx.out->AppendTriangles(static_cast<uint32_t>(packed_.size()), tex);
     if (!d) return;
-    for (const ScreenVertex& v : packed_) *d++ = {ctx.out->Place(ctx.ToScreen(v.pos)), v.color, v.uv};
+    for (const ScreenVertex& v : packed_) *d++ = {ctx.ToCanvas(v.pos), v.color, v.uv};
+}
+
+void Image::AddSettings(MeshMemo::Key& key) const {
+    const Texture* tex = (sprite && sprite->texture) ? sprite->texture.get() : nullptr;
+    Rect uv = sprite ? sprite->uvRect() : Rect{0, 0, 1, 1};
+    auto bits = reinterpret_cast<uintptr_t>(tex);
+    key.Add(static_cast<uint32_t>(bits)), key.Add(static_cast<uint32_t>(static_cast<uint64_t>(bits) >> 32));
+    key.Add(uv.x), key.Add(uv.y), key.Add(uv.width), key.Add(uv.height);
+    key.Add(sprite ? sprite->rect.width : 0.0f), key.Add(sprite ? sprite->rect.height : 0.0f);
+    key.Add(static_cast<uint32_t>(shape.kind)), key.Add(shape.thickness), key.Add(shape.roundness);
+    key.Add(shape.points), key.Add(shape.innerRatio), key.Add(shape.segments);
+    key.Add(static_cast<uint32_t>(type) | static_cast<uint32_t>(fillMethod) << 8 | static_cast<uint32_t>(fillClockwise) << 16 |
+            static_cast<uint32_t>(preserveAspect) << 24);
+    key.Add(fillOrigin), key.Add(fillAmount_);
+}
+
+void Image::AddLook(MeshMemo::Key& key, std::string& text) const {
+    Graphic::AddLook(key, text);
+    AddSettings(key);
 }
 
 void Image::BuildLocal(Rect box, Color c, const Texture* tex, Rect uv) {

@@ -41,8 +41,11 @@ public:
     void SetNativeSize();
 
     void Populate(const UIDrawContext& ctx) override;
+    void AddLook(MeshMemo::Key& key, std::string& text) const override;
 
 private:
+    // Adds the image's own settings (sprite, shape, fill) to a key.
+    void AddSettings(MeshMemo::Key& key) const;
     // Works out the image's triangles (or its one quad) in local units into the cache.
     void BuildLocal(Rect box, Color c, const Texture* tex, Rect uv);
 

@@ -52,7 +52,7 @@ void Text::PrepareGlyphs(const std::string& chars) {
     float screenArea = 0.5f * std::fabs((q[2].x - q[0].x) * (q[3].y - q[1].y) - (q[3].x - q[1].x) * (q[2].y - q[0].y));
     if (!(area > 0) || !(screenArea > 0)) return;
     float px = fontSize * std::sqrt(screenArea / area);
-    Font::Default(bold)->Prepare(text + chars, px);
+    Font::Default(bold)->Prepare(text + chars, px, outlineWidth > 0 ? outlineWidth / fontSize : 0.0f);
 }
 
 void Text::Populate(const UIDrawContext& ctx) {
@@ -62,7 +62,7 @@ void Text::Populate(const UIDrawContext& ctx) {
     if (alpha <= 0) return;
     Rect r = rt->rect();
     // Lay out at the on-screen size so glyphs are rasterised sharp, then map back to local units.
-    float scale = holdLayoutSize_ && layoutScale_ > 0 ? layoutScale_ : ctx.pixelScale;
+    float scale = LayoutScaleFor(ctx.pixelScale);
     layoutScale_ = scale;
     float px = fontSize * scale;
     float wrap = (wordWrap && r.width > 0) ? r.width * scale : 0.0f;
@@ -84,8 +84,33 @@ void Text::Populate(const UIDrawContext& ctx) {
         ScreenVertex* d = ctx.out->AppendTriangles(run.count, run.texture);
         if (!d) continue;
         const ScreenVertex* src = localVerts_.data() + run.first;
-        for (uint32_t i = 0; i < run.count; ++i) d[i] = {ctx.out->Place(ctx.ToScreen(src[i].pos)), src[i].color, src[i].uv};
+        for (uint32_t i = 0; i < run.count; ++i) d[i] = {ctx.ToCanvas(src[i].pos), src[i].color, src[i].uv};
     }
+}
+
+float Text::LayoutScaleFor(float pixelScale) const {
+    if (holdLayoutSize_ && layoutScale_ > 0) return layoutScale_;
+    if (!(fontSize > 0) || !(pixelScale > 0)) return 0;
+    // The font draws from a raster size anyway: laid out at that size, a text whose scale on the
+    // screen moves a little (a word squashed by a hit) keeps its layout and its canvas's mesh.
+    return static_cast<float>(Font::RasterSize(fontSize * pixelScale)) / fontSize;
+}
+
+void Text::AddLook(MeshMemo::Key& key, std::string& shown) const {
+    Graphic::AddLook(key, shown);
+    shown = text;
+    key.Add(fontSize), key.Add(lineSpacing), key.Add(outlineWidth), key.Add(outlineColor);
+    key.Add(shadowOffset), key.Add(shadowColor);
+    key.Add(static_cast<uint32_t>(alignment) | static_cast<uint32_t>(verticalAlignment) << 4 |
+            static_cast<uint32_t>(bold) << 8 | static_cast<uint32_t>(richText) << 9 | static_cast<uint32_t>(wordWrap) << 10 |
+            static_cast<uint32_t>(shadow) << 11 | static_cast<uint32_t>(holdLayoutSize_) << 12);
+}
+
+int Text::OutlinePixels(float layoutScale) const {
+    if (!(outlineWidth > 0) || !(fontSize > 0)) return 0;
+    // The stroke is outlineWidth canvas units on screen: outlineWidth * layoutScale pixels, which
+    // at the raster size the glyphs come from is the outline's share of the font size.
+    return Font::OutlinePixels(outlineWidth / fontSize, Font::RasterSize(fontSize * layoutScale));
 }
 
 void Text::BuildLocal(const UIDrawContext& ctx, Rect r, float layoutScale) {
@@ -95,11 +120,7 @@ void Text::BuildLocal(const UIDrawContext& ctx, Rect r, float layoutScale) {
     Vec2 anchor{AnchorX(alignment), AnchorY(verticalAlignment)};
     Vec2 origin{r.x + anchor.x * r.width, r.y + anchor.y * r.height};
     static WorldMesh local;
-    local.Clear();
     Color tint{ctx.tint.r, ctx.tint.g, ctx.tint.b, alpha};
-    draw_.AppendTriangles(local, 1.0f / layoutScale, anchor, tint);
-    local.Close();
-    if (local.vertices.empty()) return;
 
     auto emit = [&](Vec2 offset, const Color* flat) {
         for (const WorldMesh::Batch& b : local.batches) {
@@ -114,12 +135,16 @@ void Text::BuildLocal(const UIDrawContext& ctx, Rect r, float layoutScale) {
         }
     };
     // Vertex alpha already carries the fade, so shadow and outline fade with the text.
-    if (shadow) emit(shadowOffset, &shadowColor);
-    if (outlineWidth > 0) {
-        const float d = outlineWidth, e = outlineWidth * 0.7071f;
-        const Vec2 dirs[8] = {{d, 0}, {-d, 0}, {0, d}, {0, -d}, {e, e}, {-e, e}, {e, -e}, {-e, -e}};
-        for (Vec2 o : dirs) emit(o, &outlineColor);
+    if (shadow) {
+        local.Clear();
+        draw_.AppendTriangles(local, 1.0f / layoutScale, anchor, tint);
+        local.Close();
+        emit(shadowOffset, &shadowColor);
     }
+    // One mesh: every letter's outline (stroked glyphs from the atlas), then the letters.
+    local.Clear();
+    draw_.AppendTriangles(local, 1.0f / layoutScale, anchor, tint, OutlinePixels(layoutScale), outlineColor);
+    local.Close();
     emit({0, 0}, nullptr);
 }
 

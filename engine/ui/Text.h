@@ -25,7 +25,9 @@ public:
     // Breaks lines at spaces to fit the rectangle's width.
     bool wordWrap = false;
     float lineSpacing = 1.0f;
-    // Outline around the glyphs, in canvas units (0: none).
+    // A dark edge around every letter, in canvas units (0: none): stroked glyphs from the shared
+    // atlas drawn under the letters in the text's own mesh, in outlineColor whatever the colour
+    // tags say, fading with the text.
     float outlineWidth = 0.0f;
     Color outlineColor = Color::Black();
     // Drop shadow drawn under the text, offset in canvas units.
@@ -51,10 +53,14 @@ public:
     bool layoutSizeHeld() const { return holdLayoutSize_; }
 
     void Populate(const UIDrawContext& ctx) override;
+    void AddLook(MeshMemo::Key& key, std::string& shown) const override;
+    float LayoutScaleFor(float pixelScale) const override;
 
 private:
     TextStyle StyleAt(float pixelSize, float maxWidth) const;
-    // Works out the glyph triangles (shadow, outline, then the text) in local units.
+    // The outline's stroke in raster pixels for a text laid out at this canvas-to-screen scale.
+    int OutlinePixels(float layoutScale) const;
+    // Works out the glyph triangles (shadow, outlines, then the letters) in local units.
     void BuildLocal(const UIDrawContext& ctx, Rect r, float layoutScale);
     bool holdLayoutSize_ = false;
     float layoutScale_ = 0;  // canvas-to-screen scale the drawing was last laid out at

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasBatch.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -56,10 +57,10 @@ State& S() {
     return s;
 }
 
-// One graphic of a canvas batch, placed on the screen.
+// One graphic of a canvas batch, placed on its canvas.
 struct Item {
     Graphic* graphic = nullptr;
-    Mat4 localToScreen;
+    Mat4 localToCanvas;  // the graphic's local units to the batch's canvas units
     float alpha = 1.0f;
     bool blocksRaycasts = true;
 };
@@ -74,8 +75,11 @@ void ApplyGroup(const CanvasGroup* g, float& alpha, bool& blocks) {
     }
 }
 
-void Visit(Transform* t, const Mat4& world, const Mat4& toScreen, float alpha, bool blocks, bool batchRoot,
-           std::vector<Item>& out) {
+// Walks a batch's tree in drawing order. `record`, when given, keeps what the walk met so the
+// batch can tell next frame whether anything changed.
+void Visit(Transform* t, const Mat4& toCanvas, float alpha, bool blocks, bool batchRoot, std::vector<Item>& out,
+           CanvasBatch* record, const Transform* parent, uint32_t index) {
+    if (record) record->AddObject(t, parent, index);
     GameObject* go = t->gameObject();
     if (!go || go->IsDestroyed() || !go->activeSelf()) return;
     // One pass over the components: this runs for every UI object several times a frame.
@@ -85,6 +89,7 @@ void Visit(Transform* t, const Mat4& world, const Mat4& toScreen, float alpha, b
         if (c->IsDestroyed()) continue;
         if (!batchRoot)
             if (auto* canvas = UIRoles::AsCanvas(c)) {
+                if (record) record->AddCanvas(canvas);
                 // A switched-off canvas hides what it holds; an overriding one draws as its own batch.
                 if (!canvas->enabled() || canvas->overrideSorting) {
                     out.resize(firstGraphic);
@@ -93,34 +98,27 @@ void Visit(Transform* t, const Mat4& world, const Mat4& toScreen, float alpha, b
                 continue;
             }
         if (auto* g = UIRoles::AsCanvasGroup(c)) {
+            if (record) record->AddGroup(g);
             if (g->enabled()) ApplyGroup(g, alpha, blocks);
             continue;
         }
-        if (auto* g = UIRoles::AsGraphic(c))
-            if (g->enabled()) out.push_back({g, Mat4{}, 1.0f, true});
-    }
-    // Most objects of a canvas hold no graphic (gauge frames, fill areas): only those that do
-    // need their screen matrix.
-    if (out.size() > firstGraphic) {
-        const Mat4 screen = toScreen * world;
-        for (size_t i = firstGraphic; i < out.size(); ++i) {
-            out[i].localToScreen = screen;
-            out[i].alpha = alpha;
-            out[i].blocksRaycasts = blocks;
+        if (auto* g = UIRoles::AsGraphic(c)) {
+            if (record) record->AddGraphic(g, toCanvas);
+            if (g->enabled()) out.push_back({g, toCanvas, alpha, blocks});
         }
     }
-    for (Transform* ch : t->children()) {
-        Mat4 childWorld = world * Mat4::TRS(ch->localPosition(), ch->localRotation(), ch->localScale());
-        Visit(ch, childWorld, toScreen, alpha, blocks, false, out);
+    const std::vector<Transform*>& children = t->children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        Transform* ch = children[i];
+        Mat4 childToCanvas = toCanvas * Mat4::TRS(ch->localPosition(), ch->localRotation(), ch->localScale());
+        Visit(ch, childToCanvas, alpha, blocks, false, out, record, t, static_cast<uint32_t>(i));
     }
 }
 
-// The graphics of one batch in drawing order; false when the canvas cannot be placed on screen.
-bool CollectBatch(Canvas* c, std::vector<Item>& out) {
-    Mat4 toScreen;
-    if (!c->WorldToScreenMatrix(toScreen)) return false;
-    float alpha = 1.0f;
-    bool blocks = true;
+// The alpha and raycast blocking the canvas groups above a batch's canvas give it.
+void GroupsAboveBatch(Canvas* c, float& alpha, bool& blocks) {
+    alpha = 1.0f;
+    blocks = true;
     // A canvas sorting on its own still fades and blocks with the groups above it; a level
     // holding a group that ignores its parents is the last one.
     bool stop = false;
@@ -141,22 +139,36 @@ bool CollectBatch(Canvas* c, std::vector<Item>& out) {
         for (Transform* p = c->transform()->parent(); p && !stop; p = p->parent())
             for (const auto& comp : p->gameObject()->components()) apply(UIRoles::AsCanvasGroup(comp.get()));
     }
-    Visit(c->transform(), c->transform()->localToWorldMatrix(), toScreen, alpha, blocks, true, out);
+}
+
+// Where a batch's canvas units land on the screen; false when the canvas cannot be placed.
+bool CanvasToScreen(Canvas* c, Mat4& out) {
+    Mat4 toScreen;
+    if (!c->WorldToScreenMatrix(toScreen)) return false;
+    out = toScreen * c->transform()->localToWorldMatrix();
     return true;
 }
 
-float PixelScale(const Mat4& m) {
-    float sx = std::sqrt(m.m[0] * m.m[0] + m.m[1] * m.m[1]);
-    float sy = std::sqrt(m.m[4] * m.m[4] + m.m[5] * m.m[5]);
-    return std::sqrt(sx * sy);
+// The graphics of one batch in drawing order, placed on the screen by `toScreen` (from
+// CanvasToScreen); false when the canvas cannot be placed on screen.
+bool CollectBatch(Canvas* c, std::vector<Item>& out, Mat4& toScreen, CanvasBatch* record = nullptr) {
+    if (!CanvasToScreen(c, toScreen)) return false;
+    float alpha = 1.0f;
+    bool blocks = true;
+    GroupsAboveBatch(c, alpha, blocks);
+    if (record) record->Begin(toScreen, alpha);
+    Visit(c->transform(), Mat4{}, alpha, blocks, true, out, record, nullptr, 0);
+    return true;
 }
 
-bool ScreenQuad(const Item& it, Vec2 q[4]) {
+
+bool ScreenQuad(const Item& it, const Mat4& toScreen, Vec2 q[4]) {
     RectTransform* rt = it.graphic->rectTransform();
     if (!rt) return false;
     Vec3 c[4];
     rt->GetLocalCorners(c);
-    for (int i = 0; i < 4; ++i) q[i] = it.localToScreen.MultiplyPoint(c[i]).xy();
+    const Mat4 m = toScreen * it.localToCanvas;
+    for (int i = 0; i < 4; ++i) q[i] = m.MultiplyPoint(c[i]).xy();
     return true;
 }
 
@@ -176,11 +188,12 @@ std::vector<Graphic*> Raycast(Vec2 p, bool firstOnly) {
     for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
         if (!BatchCanTake(*b, p)) continue;
         items.clear();
-        if (!CollectBatch(*b, items)) continue;
+        Mat4 toScreen;
+        if (!CollectBatch(*b, items, toScreen)) continue;
         for (auto it = items.rbegin(); it != items.rend(); ++it) {
             if (!it->blocksRaycasts || !it->graphic->raycastTarget) continue;
             Vec2 q[4];
-            if (!ScreenQuad(*it, q) || !RectTransform::QuadContains(q, p)) continue;
+            if (!ScreenQuad(*it, toScreen, q) || !RectTransform::QuadContains(q, p)) continue;
             hits.push_back(it->graphic);
             if (firstOnly) return hits;
         }
@@ -381,6 +394,45 @@ void UISystem::ProcessPointers() {
     if (Selectable* h = st.hovered.Get(); h && h->IsInteractable()) h->hovered_ = true;
 }
 
+namespace {
+
+// Walks the canvas again and has its graphics draw into its kept mesh.
+void Rebuild(Canvas* c, CanvasBatch& batch) {
+    static std::vector<Item> items;
+    items.clear();
+    Mat4 toScreen;
+    CollectBatch(c, items, toScreen, &batch);
+    for (const Item& it : items) {
+        const Mat4& m = it.localToCanvas;
+        // The mesh keeps canvas x and y only: a graphic lifted or tilted off the canvas's plane
+        // would move differently under the canvas's matrix, so such a canvas is built every frame.
+        if (m.m[2] != 0 || m.m[6] != 0 || m.m[14] != 0) batch.NotFlat();
+        UIDrawContext ctx;
+        ctx.out = &batch.mesh();
+        ctx.localToCanvas = m;
+        ctx.pixelScale = CanvasBatch::PixelScale(toScreen * m);
+        Color t = it.graphic->tint();
+        ctx.tint = {t.r, t.g, t.b, t.a * it.alpha};
+        try {
+            it.graphic->Populate(ctx);
+        } catch (...) {
+            World::ReportException(it.graphic, "draw", std::current_exception());
+            batch.MarkChanged();  // tried again next frame
+        }
+        batch.CountDrawn();
+    }
+    batch.Finish();
+}
+
+}  // namespace
+
+void UISystem::ContentChanged(const Transform* t) {
+    for (; t; t = t->parent())
+        if (const GameObject* go = t->gameObject())
+            for (const auto& comp : go->components())
+                if (Canvas* c = UIRoles::AsCanvas(comp.get())) c->ContentChanged();
+}
+
 void UISystem::BuildDrawList(DrawList& out) {
     auto& st = S();
     st.lastGraphicCount = 0;
@@ -392,24 +444,18 @@ void UISystem::BuildDrawList(DrawList& out) {
         if (!s || s->transition != Selectable::Transition::ColorTint) continue;
         if (Graphic* g = s->tintTarget()) g->SetTint(StateColor(*s));
     }
-    std::vector<Item> items;
+    const Rect screen{0, 0, static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())};
     for (Canvas* c : CanvasesInDrawOrder()) {
-        items.clear();
-        if (!CollectBatch(c, items)) continue;
-        for (const Item& it : items) {
-            UIDrawContext ctx;
-            ctx.out = &out;
-            ctx.localToScreen = it.localToScreen;
-            ctx.pixelScale = PixelScale(it.localToScreen);
-            Color t = it.graphic->tint();
-            ctx.tint = {t.r, t.g, t.b, t.a * it.alpha};
-            try {
-                it.graphic->Populate(ctx);
-            } catch (...) {
-                World::ReportException(it.graphic, "draw", std::current_exception());
-            }
-            ++st.lastGraphicCount;
-        }
+        Mat4 toScreen;
+        if (!CanvasToScreen(c, toScreen)) continue;
+        float alpha = 1.0f;
+        bool blocks = true;
+        GroupsAboveBatch(c, alpha, blocks);
+        CanvasBatch& batch = c->batch();
+        if (!batch.UpToDate(toScreen, alpha)) Rebuild(c, batch);
+        st.lastGraphicCount += batch.graphicCount();
+        // A world-space gauge on an enemy out of view costs its check and nothing more.
+        if (batch.Shows(toScreen, screen)) batch.mesh().Submit(out, toScreen);
     }
 }
 

@@ -19,6 +19,7 @@ namespace eng {
 
 class Canvas;
 class Graphic;
+class Transform;
 class Selectable;
 
 class UISystem {
@@ -51,6 +52,9 @@ public:
     // they remember about the canvases above them against it).
     static uint64_t canvasVersion();
     static void CanvasesChanged();
+    // Tells every canvas on `t` or above it that something under it was added or switched (a
+    // graphic, canvas group or nested canvas), so each builds its drawing again.
+    static void ContentChanged(const Transform* t);
 
     // Bookkeeping for canvases and controls.
     static void Register(Canvas* c);

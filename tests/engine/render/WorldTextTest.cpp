@@ -4,6 +4,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/WorldText.h"
 #include "support/EngineFixture.h"
+#include "support/VertexBounds.h"
 
 namespace {
 
@@ -69,14 +70,7 @@ TEST_F(WorldTextTest, OutlineGoesUnderEveryLetterInOneMeshAndFadesWithTheText) {
     EXPECT_EQ(mesh.vertices[12].color, eng::Color(0, 0, 0, 0.5f));
     EXPECT_EQ(mesh.vertices[18].color, eng::Color(1, 1, 0, 0.5f));
     // Each outline surrounds its letter evenly, by about the outline's width.
-    auto box = [&](size_t first) {
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        for (size_t i = first; i < first + 6; ++i) {
-            const eng::Vec2 p = mesh.vertices[i].pos;
-            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-        }
-        return eng::Rect{x0, y0, x1 - x0, y1 - y0};
-    };
+    auto box = [&](size_t first) { return test::BoxOf(mesh.vertices, first, 6); };
     for (size_t letter = 0; letter < 2; ++letter) {
         eng::Rect edge = box(letter * 6), fill = box(12 + letter * 6);
         EXPECT_NEAR(edge.x + edge.width / 2, fill.x + fill.width / 2, 0.006f) << letter;

@@ -1,5 +1,6 @@
-// Images and texts keep their last drawing while nothing about them changes; whatever does
-// change must show exactly as a graphic built afresh with the same settings would draw.
+// Images and texts keep their last drawing while nothing about them changes, and canvases keep
+// their whole mesh while nothing in them changes; whatever does change must show on the next
+// frame exactly as a drawing built afresh would.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,7 +8,9 @@
 #include <vector>
 
 #include "UIFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Font.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
@@ -132,6 +135,146 @@ TEST_F(GraphicCacheTest, ATextRedrawsAsAFreshOneWouldAfterEveryChange) {
         eng::Destroy(fresh->gameObject());
         kept->SetEnabled(true);
     }
+}
+
+// A graphic that counts how often its canvas has it draw (a kept canvas does not).
+class CountingGraphic : public eng::Graphic {
+public:
+    int populated = 0;
+    void Populate(const eng::UIDrawContext& ctx) override {
+        ++populated;
+        eng::Rect r = rectTransform()->rect();
+        const eng::Vec2 q[4] = {ctx.ToCanvas({r.x, r.y}), ctx.ToCanvas({r.x + r.width, r.y}),
+                                ctx.ToCanvas({r.x + r.width, r.y + r.height}), ctx.ToCanvas({r.x, r.y + r.height})};
+        ctx.out->AddQuad(q, color, nullptr, {0, 0, 1, 1});
+    }
+};
+
+struct CanvasStep {
+    const char* what;
+    std::function<void(eng::Canvas*)> apply;
+};
+
+eng::GameObject* Named(eng::Canvas* c, const std::string& path) { return c->transform()->Find(path)->gameObject(); }
+template <class T>
+T* On(eng::Canvas* c, const std::string& path) {
+    return Named(c, path)->GetComponent<T>();
+}
+
+TEST_F(GraphicCacheTest, AKeptCanvasShowsEveryChangeOnTheNextFrame) {
+    // Plate (image) > Word (text) > Cover (image), and a Gauge holding a Fill (filled image).
+    auto* plate = MakeRect(RectOf(canvas), "Plate", {0, 200}, {400, 120});
+    plate->gameObject()->AddComponent<eng::Image>()->color = eng::Color(0.3f, 0.3f, 0.3f, 1);
+    auto* word = MakeRect(plate, "Word", {0, 0}, {400, 120})->gameObject()->AddComponent<eng::Text>();
+    word->SetText("storm");
+    word->fontSize = 50;
+    word->outlineWidth = 2;
+    MakeRect(RectOf(word), "Cover", {-50, 0}, {60, 60})->gameObject()->AddComponent<eng::Image>();
+    auto* gauge = MakeRect(RectOf(canvas), "Gauge", {0, -200}, {300, 30});
+    auto* fill = MakeRect(gauge, "Fill", {0, 0}, {300, 30})->gameObject()->AddComponent<eng::Image>();
+    fill->type = eng::Image::Type::Filled;
+    fill->SetFillAmount(0.5f);
+
+    const std::vector<CanvasStep> steps = {
+        {"nothing", [](eng::Canvas*) {}},
+        {"image colour", [](eng::Canvas* c) { On<eng::Image>(c, "Plate")->color = eng::Color(0.9f, 0.1f, 0.1f, 1); }},
+        {"text", [](eng::Canvas* c) { On<eng::Text>(c, "Plate/Word")->text = "<color=\"black\">st</color>orm"; }},
+        {"text colour", [](eng::Canvas* c) { On<eng::Text>(c, "Plate/Word")->color = eng::Color(1, 1, 0, 0.5f); }},
+        {"outline", [](eng::Canvas* c) { On<eng::Text>(c, "Plate/Word")->outlineColor = eng::Color(0, 0, 1, 1); }},
+        {"fill amount", [](eng::Canvas* c) { On<eng::Image>(c, "Gauge/Fill")->SetFillAmount(0.8f); }},
+        {"tint", [](eng::Canvas* c) { On<eng::Image>(c, "Plate")->SetTint(eng::Color(1, 1, 1, 0.4f)); }},
+        {"moved", [](eng::Canvas* c) { RectOf(On<eng::Image>(c, "Gauge/Fill"))->SetAnchoredPosition({30, 10}); }},
+        {"parent moved", [](eng::Canvas* c) { RectOf(Named(c, "Plate")->transform())->SetAnchoredPosition({-60, 260}); }},
+        {"turned", [](eng::Canvas* c) { Named(c, "Gauge")->transform()->SetLocalEulerAngles({0, 0, 30}); }},
+        {"scaled", [](eng::Canvas* c) { Named(c, "Plate/Word")->transform()->SetLocalScale({1.5f, 1.5f, 1}); }},
+        {"resized", [](eng::Canvas* c) { RectOf(Named(c, "Plate/Word/Cover")->transform())->SetSizeDelta({90, 40}); }},
+        // The canvas's scale on the screen: a little keeps the text's raster size, half does not.
+        {"screen a little smaller", [](eng::Canvas*) { eng::Input::SetScreenSize(1070, 1902); }},
+        {"screen half the size", [](eng::Canvas*) { eng::Input::SetScreenSize(540, 960); }},
+        {"screen back", [](eng::Canvas*) { eng::Input::SetScreenSize(1080, 1920); }},
+        {"deactivated", [](eng::Canvas* c) { Named(c, "Plate/Word")->SetActive(false); }},
+        {"activated", [](eng::Canvas* c) { Named(c, "Plate/Word")->SetActive(true); }},
+        {"graphic off", [](eng::Canvas* c) { On<eng::Image>(c, "Plate")->SetEnabled(false); }},
+        {"graphic on", [](eng::Canvas* c) { On<eng::Image>(c, "Plate")->SetEnabled(true); }},
+        {"child added", [](eng::Canvas* c) { MakeRect(RectOf(Named(c, "Gauge")->transform()), "Mark", {100, 0}, {10, 40})->gameObject()->AddComponent<eng::Image>(); }},
+        {"graphic added", [](eng::Canvas* c) { Named(c, "Gauge")->AddComponent<eng::Image>()->color = eng::Color(0, 1, 0, 1); }},
+        {"reordered", [](eng::Canvas* c) { Named(c, "Gauge/Mark")->transform()->SetAsFirstSibling(); }},
+        {"destroyed", [](eng::Canvas* c) { eng::Destroy(Named(c, "Gauge/Mark")); }},
+        {"group added", [](eng::Canvas* c) { Named(c, "Plate")->AddComponent<eng::CanvasGroup>()->alpha = 0.5f; }},
+        {"group alpha", [](eng::Canvas* c) { On<eng::CanvasGroup>(c, "Plate")->alpha = 0.25f; }},
+        {"group off", [](eng::Canvas* c) { On<eng::CanvasGroup>(c, "Plate")->SetEnabled(false); }},
+        {"nested canvas off", [](eng::Canvas* c) {
+             Named(c, "Gauge")->AddComponent<eng::Canvas>();
+             On<eng::Canvas>(c, "Gauge")->SetEnabled(false);
+         }},
+        {"moved out", [](eng::Canvas* c) { Named(c, "Plate")->transform()->SetParent(nullptr); }},
+    };
+    Draw();
+    for (const CanvasStep& st : steps) {
+        st.apply(canvas);
+        eng::DrawList kept = Draw();
+        // The same frame built afresh: the canvas forgets its mesh.
+        canvas->ContentChanged();
+        ExpectSame(kept, Draw(), st.what);
+        Frames(1);  // the end of the frame frees what was destroyed
+    }
+}
+
+TEST_F(GraphicCacheTest, AnUnchangedCanvasDoesNotHaveItsGraphicsDrawAgain) {
+    auto* g = MakeRect(RectOf(canvas), "Counted", {0, 0}, {100, 100})->gameObject()->AddComponent<CountingGraphic>();
+    Draw();
+    Draw();
+    eng::DrawList last = Draw();
+    EXPECT_EQ(g->populated, 1);
+    EXPECT_EQ(last.vertices.size(), 4u);
+    g->color = eng::Color(0, 0, 1, 1);
+    Draw();
+    EXPECT_EQ(g->populated, 2);
+}
+
+TEST_F(GraphicCacheTest, AWorldCanvasOutOfViewDrawsNothingAndReturnsWhenBack) {
+    eng::GameObject* camGo = eng::GameObject::Create("Main Camera");
+    camGo->tag = "MainCamera";
+    camGo->AddComponent<eng::Camera>()->orthographicSize = 5;  // 192 px a unit
+    camGo->transform()->SetPosition({0, 0, -10});
+    eng::GameObject* enemy = eng::GameObject::Create("Enemy");
+    auto* world = eng::GameObject::CreateWith<eng::RectTransform>("Gauge")->AddComponent<eng::Canvas>();
+    world->renderMode = eng::RenderMode::WorldSpace;
+    eng::RectTransform* crt = RectOf(world);
+    crt->SetParent(enemy->transform(), false);
+    crt->SetSizeDelta({100, 20});
+    crt->SetLocalScale({0.01f, 0.01f, 1});
+    MakeRect(crt, "Bar", {0, 0}, {100, 20})->gameObject()->AddComponent<eng::Image>();
+    canvas->SetEnabled(false);  // only the world canvas draws
+
+    EXPECT_EQ(Draw().vertices.size(), 4u);
+    // The screen is 5.6 units wide and the gauge one unit: at 2.5 it sticks out of the right edge.
+    enemy->transform()->SetPosition({2.5f, 0, 0});
+    eng::DrawList edge = Draw();
+    ASSERT_EQ(edge.vertices.size(), 4u);
+    EXPECT_NEAR(edge.vertices[0].pos.x, 540 + 2.0f * 192, 0.01f);
+    enemy->transform()->SetPosition({3.4f, 0, 0});
+    EXPECT_TRUE(Draw().vertices.empty());
+    enemy->transform()->SetPosition({0, -6, 0});
+    EXPECT_TRUE(Draw().vertices.empty());
+    // Out of view the canvas still follows its changes.
+    On<eng::Image>(world, "Bar")->color = eng::Color(1, 0, 0, 1);
+    Draw();
+    enemy->transform()->SetPosition({0, 0, 0});
+    eng::DrawList back = Draw();
+    ASSERT_EQ(back.vertices.size(), 4u);
+    EXPECT_EQ(back.vertices[0].color, eng::Rgba8::From(eng::Color(1, 0, 0, 1)));
+}
+
+TEST_F(GraphicCacheTest, TapsFindAControlWhereItIsNowNotWhereItWasDrawn) {
+    int clicks = 0;
+    eng::Button* b = MakeButton(RectOf(canvas), "Button", {-300, 0}, {200, 100}, &clicks);
+    Draw();
+    RectOf(b)->SetAnchoredPosition({300, 0});
+    EXPECT_EQ(eng::UISystem::SelectableAt({540 + 300, 960}), b);
+    EXPECT_EQ(eng::UISystem::SelectableAt({540 - 300, 960}), nullptr);
+    Draw();
+    EXPECT_EQ(eng::UISystem::SelectableAt({540 + 300, 960}), b);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UIFixture.h"
+#include "support/VertexBounds.h"
 #include "engine/render/Font.h"
 #include "engine/ui/UISystem.h"
 
@@ -81,17 +82,46 @@ TEST_F(TextTest, DrawsInsideItsRectAndFadesWithItsAlpha) {
     EXPECT_NEAR(x1 - x0, text->preferredWidth(), 8.0f);
 }
 
-TEST_F(TextTest, OutlineAndShadowDrawExtraCopiesUnderTheText) {
+TEST_F(TextTest, OutlineIsOneStrokedGlyphUnderEachLetterAndTheShadowOneCopy) {
     text->SetText("cat");
     eng::DrawList plain;
     eng::UISystem::BuildDrawList(plain);
+    ASSERT_EQ(plain.vertices.size(), 3u * 6u);
     text->outlineWidth = 2;
+    text->outlineColor = eng::Color(0.1f, 0.2f, 0.3f, 1);
     text->shadow = true;
     eng::DrawList decorated;
     eng::UISystem::BuildDrawList(decorated);
-    EXPECT_EQ(decorated.vertices.size(), plain.vertices.size() * 10);
-    // The real text comes last so it sits on top.
-    EXPECT_EQ(decorated.vertices.back().color, plain.vertices.back().color);
+    // The shadow's letters, then an outline under each letter, then the letters on top.
+    ASSERT_EQ(decorated.vertices.size(), plain.vertices.size() * 3);
+    const size_t n = plain.vertices.size();
+    for (size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(decorated.vertices[i].color, eng::Rgba8::From(text->shadowColor)) << i;
+        EXPECT_EQ(decorated.vertices[n + i].color, eng::Rgba8::From(text->outlineColor)) << i;
+        EXPECT_EQ(decorated.vertices[2 * n + i].pos, plain.vertices[i].pos) << i;
+        EXPECT_EQ(decorated.vertices[2 * n + i].color, plain.vertices[i].color) << i;
+    }
+    // Each stroke surrounds its letter evenly by the outline's width (one canvas unit is a pixel
+    // at the reference size).
+    auto box = [&](size_t first) { return test::BoxOf(decorated.vertices, first, 6); };
+    for (size_t letter = 0; letter < 3; ++letter) {
+        eng::Rect edge = box(n + letter * 6), fill = box(2 * n + letter * 6);
+        EXPECT_NEAR(edge.x + edge.width / 2, fill.x + fill.width / 2, 0.6f) << letter;
+        EXPECT_NEAR(edge.y + edge.height / 2, fill.y + fill.height / 2, 0.6f) << letter;
+        EXPECT_NEAR(edge.width - fill.width, 2 * text->outlineWidth, 1.5f) << letter;
+        EXPECT_NEAR(edge.height - fill.height, 2 * text->outlineWidth, 1.5f) << letter;
+    }
+}
+
+TEST_F(TextTest, PreparedOutlinedTextRasterisesNothingWhenDrawn) {
+    text->SetText("storm");
+    text->outlineWidth = 3;
+    text->PrepareGlyphs("");
+    size_t glyphs = eng::Font::rasterisedGlyphCount();
+    eng::DrawList dl;
+    eng::UISystem::BuildDrawList(dl);
+    EXPECT_EQ(dl.vertices.size(), 2u * 5u * 6u);
+    EXPECT_EQ(eng::Font::rasterisedGlyphCount(), glyphs);
 }
 
 }  // namespace
