@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -198,60 +197,21 @@ void World::Destroy(Component* c) {
 void Destroy(GameObject* go) { World::Get().Destroy(go); }
 void Destroy(Component* c) { World::Get().Destroy(c); }
 
-namespace {
-// A set of addresses, open-addressed in one small table: the flush checks its long lists of
-// components and objects against what was destroyed by address, without reading the items
-// themselves (in a big field they lie all over the heap).
-class AddressSet {
-public:
-    explicit AddressSet(size_t count) {
-        size_t cap = 16;
-        while (cap < count * 2) cap <<= 1;
-        slots_.assign(cap, nullptr);
-        mask_ = cap - 1;
-    }
-    void Insert(const void* p) {
-        size_t i = Hash(p) & mask_;
-        while (slots_[i] && slots_[i] != p) i = (i + 1) & mask_;
-        slots_[i] = p;
-    }
-    bool Contains(const void* p) const {
-        for (size_t i = Hash(p) & mask_; slots_[i]; i = (i + 1) & mask_)
-            if (slots_[i] == p) return true;
-        return false;
-    }
-
-private:
-    static size_t Hash(const void* p) {
-        return static_cast<size_t>((reinterpret_cast<uintptr_t>(p) * 0x9E3779B97F4A7C15ull) >> 29);
-    }
-    std::vector<const void*> slots_;
-    size_t mask_ = 0;
-};
-}  // namespace
-
 void World::FlushDestroyed() {
     if (!hasDestroyed_) return;
     hasDestroyed_ = false;
-    // Taken over: a destructor run below that destroys more leaves it to the next flush.
+    // Taken over (a destructor run below that destroys more leaves it to the next flush), and
+    // handed back emptied at the end, so the lists keep their room from frame to frame.
     std::vector<GameObject*> objects;
     std::vector<Component*> loose;
     objects.swap(destroyedObjects_);
     loose.swap(destroyedComponents_);
-    size_t deadCount = loose.size();
-    for (GameObject* go : objects) deadCount += go->components_.size();
-    AddressSet dead(deadCount), deadObjects(objects.size());
-    for (GameObject* go : objects) {
-        deadObjects.Insert(go);
-        for (auto& c : go->components_) dead.Insert(c.get());
-    }
-    for (Component* c : loose) dead.Insert(c);
-    auto isDead = [&dead](Component* c) { return dead.Contains(c); };
-    std::erase_if(components_, isDead);
-    for (auto& list : stepLists_) std::erase_if(list, isDead);
-    std::erase_if(newComponents_, isDead);
-    std::erase_if(pendingStart_, isDead);
-    std::erase_if(pendingAwake_, isDead);
+    auto dead = [](Component* c) { return c->IsDestroyed(); };
+    std::erase_if(components_, dead);
+    for (auto& list : stepLists_) std::erase_if(list, dead);
+    std::erase_if(newComponents_, dead);
+    std::erase_if(pendingStart_, dead);
+    std::erase_if(pendingAwake_, dead);
     for (auto& s : routines_)
         if (s->running && s->ownerToken.expired()) s->running = false;
     // Unlink destroyed objects from surviving parents (each parent's list trimmed once, however
@@ -282,13 +242,16 @@ void World::FlushDestroyed() {
     trimmed.erase(std::unique(trimmed.begin(), trimmed.end()), trimmed.end());
     for (Transform* p : trimmed)
         std::erase_if(p->children_, [](const Transform* c) { return c->gameObject()->IsDestroyed(); });
-    auto split = std::stable_partition(objects_.begin(), objects_.end(), [&deadObjects](const std::unique_ptr<GameObject>& g) {
-        return !deadObjects.Contains(g.get());
-    });
+    auto split = std::stable_partition(objects_.begin(), objects_.end(),
+                                       [](const std::unique_ptr<GameObject>& g) { return !g->IsDestroyed(); });
     for (auto it = split; it != objects_.end(); ++it) graveyard_.push_back(std::move(*it));
     objects_.erase(split, objects_.end());
     graveyard_.clear();
     componentGraveyard_.clear();
+    objects.clear();
+    loose.clear();
+    if (destroyedObjects_.empty()) destroyedObjects_.swap(objects);
+    if (destroyedComponents_.empty()) destroyedComponents_.swap(loose);
 }
 
 void World::UnloadScene() {
