@@ -14,6 +14,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "look/Looks.h"
 
@@ -103,6 +104,43 @@ void BM_WorldWordsWithRigs(benchmark::State& state) {
     eng::Engine::ResetAll();
 }
 BENCHMARK(BM_WorldWordsWithRigs)->Unit(benchmark::kMicrosecond);
+
+// A wide field of props and characters standing still, one in twenty on screen, with a few
+// moving through the view each frame: off-screen renderers should cost a frame next to nothing.
+void BM_WorldMostlyOffScreen(benchmark::State& state) {
+    eng::Engine::ResetAll();
+    auto* cam = eng::GameObject::Create("cam");
+    cam->tag = "MainCamera";
+    cam->AddComponent<eng::Camera>()->orthographicSize = 8;
+    const int count = static_cast<int>(state.range(0));
+    // 16 x 9 units are on screen; the field is about twenty times that.
+    const int across = 80;
+    std::vector<eng::Transform*> movers;
+    for (int i = 0; i < count; ++i) {
+        auto* go = eng::GameObject::Create("prop");
+        go->transform()->SetPosition({-40.0f + static_cast<float>(i % across), -30.0f + static_cast<float>(i / across) * 60.0f / static_cast<float>(count / across), 0});
+        if (i % 8 == 0) {
+            go->AddComponent<eng::CharacterRig>()->SetDrawing(game::Looks::Get("slime_green"));
+        } else {
+            auto* sr = go->AddComponent<eng::SpriteRenderer>();
+            sr->shape = eng::Shape{i % 3 == 0 ? eng::ShapeKind::Circle : eng::ShapeKind::Rect};
+            sr->size = {0.6f, 0.6f};
+        }
+        if (i % 100 == 0) movers.push_back(go->transform());
+    }
+    eng::RenderSystem::BuildFrame();
+    size_t frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (size_t k = 0; k < movers.size(); ++k)
+            movers[k]->SetPosition({-8.0f + static_cast<float>((frame + k * 7) % 160) * 0.1f, -4.5f + static_cast<float>(k % 9), 0});
+        eng::RenderSystem::BuildFrame();
+        benchmark::DoNotOptimize(eng::DrawList::Frame().vertices.data());
+    }
+    state.counters["drawn"] = static_cast<double>(eng::RenderSystem::lastRendererCount());
+    eng::Engine::ResetAll();
+}
+BENCHMARK(BM_WorldMostlyOffScreen)->Arg(20000)->Iterations(480)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -18,7 +18,45 @@ const Mat4& Transform::localToWorldMatrix() const {
 
 void Transform::MarkWorldDirty() {
     worldDirty_ = true;
+    for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->OnTransformChanged();
     for (Transform* c : children_) c->Moved();
+}
+
+void Transform::CountHierarchyChange() {
+    ++hierarchyChanges_;
+    for (Transform* c : children_) c->CountHierarchyChange();
+}
+
+Transform::~Transform() {
+    // Watchers may outlive the transform by a moment (an object's components go after it).
+    while (TransformWatcher* w = watchers_) {
+        watchers_ = w->nextWatcher_;
+        w->watched_ = nullptr;
+        w->nextWatcher_ = nullptr;
+    }
+}
+
+void Transform::AddWatcher(TransformWatcher* w) {
+    if (w->watched_ == this) return;
+    if (w->watched_) w->watched_->RemoveWatcher(w);
+    w->watched_ = this;
+    w->nextWatcher_ = watchers_;
+    watchers_ = w;
+}
+
+void Transform::RemoveWatcher(TransformWatcher* w) {
+    if (w->watched_ != this) return;
+    for (TransformWatcher** at = &watchers_; *at; at = &(*at)->nextWatcher_)
+        if (*at == w) {
+            *at = w->nextWatcher_;
+            break;
+        }
+    w->watched_ = nullptr;
+    w->nextWatcher_ = nullptr;
+}
+
+TransformWatcher::~TransformWatcher() {
+    if (watched_) watched_->RemoveWatcher(this);
 }
 
 Vec3 Transform::position() const {
@@ -61,6 +99,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    CountHierarchyChange();
     Moved();
     go->RefreshActiveInHierarchy();
     if (worldPositionStays) {

@@ -1,6 +1,7 @@
 // Position, rotation and scale of a scene object, and its place in the hierarchy.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,34 @@
 
 namespace eng {
 
+class Transform;
+
+// Something that keeps state worked out from a transform's world placement until that changes
+// (a renderer's place in the culling grid). It is told when the placement may have changed (the
+// transform or a parent moved or was re-parented), once between two reads of the world matrix:
+// whoever is told reads the matrix again, and so asks to hear of the next change.
+class TransformWatcher {
+public:
+    virtual void OnTransformChanged() = 0;
+    // The transform watched (null once it is gone).
+    Transform* watchedTransform() const { return watched_; }
+
+protected:
+    TransformWatcher() = default;
+    ~TransformWatcher();
+    TransformWatcher(const TransformWatcher&) = delete;
+    TransformWatcher& operator=(const TransformWatcher&) = delete;
+
+private:
+    friend class Transform;
+    Transform* watched_ = nullptr;
+    TransformWatcher* nextWatcher_ = nullptr;
+};
+
 class Transform : public Component {
 public:
     Transform() = default;
-    ~Transform() override = default;
+    ~Transform() override;
 
     Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p) {
@@ -78,6 +103,14 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
 
+    // Counts re-parentings of this transform and of its parents: equal counts mean the chain of
+    // parents is the one seen before.
+    uint32_t hierarchyChanges() const { return hierarchyChanges_; }
+    // Starts or stops telling `w` of changes of this transform's world placement (a watcher
+    // watches one transform at a time).
+    void AddWatcher(TransformWatcher* w);
+    void RemoveWatcher(TransformWatcher* w);
+
 private:
     friend class GameObject;
     friend class World;
@@ -87,6 +120,7 @@ private:
         if (!worldDirty_) MarkWorldDirty();
     }
     void MarkWorldDirty();
+    void CountHierarchyChange();
 
     mutable Mat4 world_;
     mutable bool worldDirty_ = true;
@@ -95,6 +129,8 @@ private:
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;          // hierarchy links stay inside the engine
     std::vector<Transform*> children_;
+    TransformWatcher* watchers_ = nullptr;
+    uint32_t hierarchyChanges_ = 0;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -148,6 +149,7 @@ void World::Destroy(GameObject* go) {
     if (!go || go->IsDestroyed()) return;
     std::vector<GameObject*> subtree;
     MarkDestroyedRecursive(go, subtree);
+    destroyedObjects_.insert(destroyedObjects_.end(), subtree.begin(), subtree.end());
     // Systems see the objects while both sides of any contact can still be read.
     for (GameObject* g : subtree)
         for (auto& l : destroyListeners_) l.second(g);
@@ -184,6 +186,7 @@ void World::Destroy(Component* c) {
     StopRoutinesOf(c);
     bool disable = c->enableCalled_;
     c->MarkDestroyed();
+    destroyedComponents_.push_back(c);
     if (disable) {
         c->enableCalled_ = false;
         Guard(c, "OnDisable", [&] { c->OnDisable(); });
@@ -195,33 +198,83 @@ void World::Destroy(Component* c) {
 void Destroy(GameObject* go) { World::Get().Destroy(go); }
 void Destroy(Component* c) { World::Get().Destroy(c); }
 
+namespace {
+// A set of addresses, open-addressed in one small table: the flush checks its long lists of
+// components and objects against what was destroyed by address, without reading the items
+// themselves (in a big field they lie all over the heap).
+class AddressSet {
+public:
+    explicit AddressSet(size_t count) {
+        size_t cap = 16;
+        while (cap < count * 2) cap <<= 1;
+        slots_.assign(cap, nullptr);
+        mask_ = cap - 1;
+    }
+    void Insert(const void* p) {
+        size_t i = Hash(p) & mask_;
+        while (slots_[i] && slots_[i] != p) i = (i + 1) & mask_;
+        slots_[i] = p;
+    }
+    bool Contains(const void* p) const {
+        for (size_t i = Hash(p) & mask_; slots_[i]; i = (i + 1) & mask_)
+            if (slots_[i] == p) return true;
+        return false;
+    }
+
+private:
+    static size_t Hash(const void* p) {
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(p) * 0x9E3779B97F4A7C15ull) >> 29);
+    }
+    std::vector<const void*> slots_;
+    size_t mask_ = 0;
+};
+}  // namespace
+
 void World::FlushDestroyed() {
     if (!hasDestroyed_) return;
     hasDestroyed_ = false;
-    auto dead = [](Component* c) { return c->IsDestroyed(); };
-    std::erase_if(components_, dead);
-    for (auto& list : stepLists_) std::erase_if(list, dead);
-    std::erase_if(newComponents_, dead);
-    std::erase_if(pendingStart_, dead);
-    std::erase_if(pendingAwake_, dead);
+    // Taken over: a destructor run below that destroys more leaves it to the next flush.
+    std::vector<GameObject*> objects;
+    std::vector<Component*> loose;
+    objects.swap(destroyedObjects_);
+    loose.swap(destroyedComponents_);
+    size_t deadCount = loose.size();
+    for (GameObject* go : objects) deadCount += go->components_.size();
+    AddressSet dead(deadCount), deadObjects(objects.size());
+    for (GameObject* go : objects) {
+        deadObjects.Insert(go);
+        for (auto& c : go->components_) dead.Insert(c.get());
+    }
+    for (Component* c : loose) dead.Insert(c);
+    auto isDead = [&dead](Component* c) { return dead.Contains(c); };
+    std::erase_if(components_, isDead);
+    for (auto& list : stepLists_) std::erase_if(list, isDead);
+    std::erase_if(newComponents_, isDead);
+    std::erase_if(pendingStart_, isDead);
+    std::erase_if(pendingAwake_, isDead);
     for (auto& s : routines_)
         if (s->running && s->ownerToken.expired()) s->running = false;
     // Unlink destroyed objects from surviving parents (each parent's list trimmed once, however
     // many children it lost), then move them out.
     std::vector<Transform*> trimmed;
-    for (auto& go : objects_) {
-        if (go->IsDestroyed()) {
-            Transform* p = go->transform_->parent_;
-            if (p && !p->gameObject()->IsDestroyed()) trimmed.push_back(p);
-        } else {
-            auto& cs = go->components_;
-            for (size_t i = 1; i < cs.size();) {
-                if (cs[i]->IsDestroyed()) {
-                    componentGraveyard_.push_back(std::move(cs[i]));
-                    cs.erase(cs.begin() + static_cast<std::ptrdiff_t>(i));
-                } else {
-                    ++i;
-                }
+    for (GameObject* go : objects) {
+        Transform* p = go->transform_->parent_;
+        if (p && !p->gameObject()->IsDestroyed()) trimmed.push_back(p);
+    }
+    // Components destroyed on their own leave surviving objects' lists.
+    std::vector<GameObject*> partly;
+    for (Component* c : loose)
+        if (!c->gameObject_->IsDestroyed()) partly.push_back(c->gameObject_);
+    std::sort(partly.begin(), partly.end());
+    partly.erase(std::unique(partly.begin(), partly.end()), partly.end());
+    for (GameObject* go : partly) {
+        auto& cs = go->components_;
+        for (size_t i = 1; i < cs.size();) {
+            if (cs[i]->IsDestroyed()) {
+                componentGraveyard_.push_back(std::move(cs[i]));
+                cs.erase(cs.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
             }
         }
     }
@@ -229,8 +282,9 @@ void World::FlushDestroyed() {
     trimmed.erase(std::unique(trimmed.begin(), trimmed.end()), trimmed.end());
     for (Transform* p : trimmed)
         std::erase_if(p->children_, [](const Transform* c) { return c->gameObject()->IsDestroyed(); });
-    auto split = std::stable_partition(objects_.begin(), objects_.end(),
-                                       [](const std::unique_ptr<GameObject>& g) { return !g->IsDestroyed(); });
+    auto split = std::stable_partition(objects_.begin(), objects_.end(), [&deadObjects](const std::unique_ptr<GameObject>& g) {
+        return !deadObjects.Contains(g.get());
+    });
     for (auto it = split; it != objects_.end(); ++it) graveyard_.push_back(std::move(*it));
     objects_.erase(split, objects_.end());
     graveyard_.clear();

@@ -124,6 +124,10 @@ private:
     std::vector<Component*> newComponents_;   // joined into components_ at the next frame
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
+    // What was destroyed since the last flush: objects (each with its subtree) and components
+    // destroyed on their own, so the flush reads these instead of every object and component.
+    std::vector<GameObject*> destroyedObjects_;
+    std::vector<Component*> destroyedComponents_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<std::shared_ptr<RoutineState>> routines_;

@@ -235,14 +235,13 @@ void CharacterRig::Render(const RenderContext& ctx) {
     ctx.SubmitLocal(*local, DrawMatrix(ctx), &tint);
 }
 
-bool CharacterRig::GetWorldBounds(Rect& out, Mat4& m) const {
+bool CharacterRig::GetLocalBounds(Rect& out) const {
     if (!drawing_) return false;
     float reach = kReachPixels * drawing_->height() / RigDrawing::kPixelsTall;
     float rx = reach * std::max(1.0f, std::fabs(drawing_->bulk())), ry = reach;
     if (!std::isfinite(rx) || !std::isfinite(ry)) return false;
-    m = transform()->localToWorldMatrix();
-    out = WorldBoxOf(m, -rx, -ry, rx, ry);
-    return std::isfinite(out.width) && std::isfinite(out.height);
+    out = {-rx, -ry, 2 * rx, 2 * ry};
+    return true;
 }
 
 }  // namespace eng

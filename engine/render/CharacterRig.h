@@ -37,7 +37,10 @@ public:
     Color color = Color::White();
 
     // Changes what the rig looks like (null: nothing is drawn).
-    void SetDrawing(std::shared_ptr<const RigDrawing> d) { drawing_ = std::move(d); }
+    void SetDrawing(std::shared_ptr<const RigDrawing> d) {
+        drawing_ = std::move(d);
+        BoundsChanged();
+    }
     const std::shared_ptr<const RigDrawing>& drawing() const { return drawing_; }
     // World units of the drawing's height (1 without a drawing).
     float height() const { return drawing_ ? drawing_->height() : 1.0f; }
@@ -69,7 +72,7 @@ public:
     void Update() override;
     void Render(const RenderContext& ctx) override;
     void BuildWorldMesh(WorldMesh& out, float pixelsPerUnit) override;
-    bool GetWorldBounds(Rect& out, Mat4& localToWorld) const override;
+    bool GetLocalBounds(Rect& out) const override;
 
 private:
     void SetupAnimator();

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <iterator>
 #include <unordered_map>
@@ -17,6 +18,11 @@
 #include "engine/render/SortingLayers.h"
 
 namespace eng {
+
+struct GridCell {
+    std::vector<Renderer*> items;
+};
+
 namespace {
 struct OverlayPass {
     const void* owner;
@@ -54,6 +60,14 @@ bool Before(const SortKey& a, const SortKey& b) {
 
 struct State {
     std::vector<Renderer*> renderers;
+    // The culling grid: renderers with a known box by the cell holding its centre, the rest
+    // (no box, or one bigger than a cell) in `polled`, and those whose box must be worked out
+    // again in `queue` (slots of renderers gone since read null).
+    std::unordered_map<uint64_t, GridCell> cells;
+    std::vector<Renderer*> polled;
+    std::vector<Renderer*> queue;
+    size_t queueHoles = 0;
+    uint64_t gridFrame = 0;
     std::vector<Camera*> cameras;
     std::vector<OverlayPass> passes;
     // This camera's items, `itemCount` of them; the arrays only grow, and each item is written
@@ -61,8 +75,8 @@ struct State {
     size_t itemCount = 0;
     std::vector<SortKey> keys;
     std::vector<Renderer*> itemRenderers;
-    std::vector<Mat4> matrices;          // local to world, where `hasMatrix` says culling worked it out
-    std::vector<uint8_t> hasMatrix;
+    std::vector<Mat4> matrices;          // local to world, where culling asked the renderer for it
+    std::vector<const Mat4*> matrixOf;   // the item's matrix for drawing, or null
     std::vector<uint32_t> order;  // items by index, sorted (moving indices is cheaper than items)
     std::vector<uint32_t> slots, fresh, merged;  // scratch for sorting by last frame's order
     std::unordered_map<uint64_t, uint64_t> lastPassOfCamera;
@@ -99,34 +113,176 @@ SortingGroup* GroupOn(const GameObject* go) {
 }
 }  // namespace
 
-// The groups above a renderer only change when its chain of parents or the set of groups does,
-// so the chain found last time is reused after checking it link by link.
+// The groups above a renderer only change when its chain of parents or the set of groups does
+// (a group that goes changes the set), so the groups found last time stand while neither did.
 void RenderSystem::RefreshSortChain(Renderer* r) {
     Renderer::SortChain& c = r->sortChain_;
     uint64_t v = SortingGroup::registryVersion();
-    if (c.groupsVersion == v) {
-        bool same = true;
-        const Transform* t = r->transform();
-        int i = 0;
-        for (; t && i < c.length; ++i, t = t->parent())
-            if (t != c.path[i] || (c.groups[i] && c.groups[i]->IsDestroyed())) {
-                same = false;
-                break;
-            }
-        if (same && i == c.length && !t) return;
-    }
+    const Transform* own = r->transform();
+    if (c.groupsVersion == v && c.hierarchySeen == own->hierarchyChanges()) return;
     c.groupsVersion = v;
+    c.hierarchySeen = own->hierarchyChanges();
     c.length = 0;
-    for (const Transform* t = r->transform(); t; t = t->parent()) {
+    for (const Transform* t = own; t; t = t->parent()) {
         if (c.length == Renderer::SortChain::kMaxPath) {
             // Deeper than remembered: looked up afresh every frame.
             c.groupsVersion = 0;
             return;
         }
-        c.path[c.length] = t;
-        c.groups[c.length] = GroupOn(t->gameObject());
-        ++c.length;
+        c.groups[c.length++] = GroupOn(t->gameObject());
     }
+}
+
+namespace {
+// Cell coordinates of world points; points further out than kGridLimit are never put in a cell
+// (their renderers are asked every frame), so the coordinates stay in range.
+constexpr float kGridLimit = 1e8f;
+// Frames in a row a renderer's box must change before it is polled as moving, and stand still
+// before it goes back into the grid.
+constexpr uint8_t kMovingRun = 4;
+constexpr uint8_t kStillRun = 30;
+int32_t CellOf(float v) { return static_cast<int32_t>(std::floor(v / RenderSystem::kGridCell)); }
+uint64_t CellKey(int32_t x, int32_t y) { return static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y); }
+
+// Takes the renderer at `slot` out of a list whose renderers know their slot in it.
+void SwapOut(std::vector<Renderer*>& v, uint32_t slot, uint32_t Renderer::*slotOf) {
+    Renderer* last = v.back();
+    v[slot] = last;
+    last->*slotOf = slot;
+    v.pop_back();
+}
+}  // namespace
+
+void RenderSystem::Lift(Renderer* r) {
+    auto& s = S();
+    if (r->gridPlace_ == Renderer::GridPlace::Cell) {
+        auto& items = r->gridCell_->items;
+        SwapOut(items, r->gridSlot_, &Renderer::gridSlot_);
+        if (items.empty()) s.cells.erase(r->gridKey_);
+    } else if (r->gridPlace_ == Renderer::GridPlace::Polled) {
+        SwapOut(s.polled, r->gridSlot_, &Renderer::gridSlot_);
+    }
+    r->gridPlace_ = Renderer::GridPlace::None;
+    r->gridCell_ = nullptr;
+}
+
+void RenderSystem::Poll(Renderer* r) {
+    auto& s = S();
+    if (r->gridPlace_ == Renderer::GridPlace::Polled) return;
+    Lift(r);
+    r->gridPlace_ = Renderer::GridPlace::Polled;
+    r->gridSlot_ = static_cast<uint32_t>(s.polled.size());
+    s.polled.push_back(r);
+}
+
+void RenderSystem::Place(Renderer* r) {
+    auto& s = S();
+    r->queued_ = false;
+    GameObject* go = r->gameObject();
+    if (!go) return;
+    r->movingRun_ = r->placedFrame_ + 1 == s.gridFrame ? static_cast<uint8_t>(r->movingRun_ + 1) : 0;
+    r->placedFrame_ = s.gridFrame;
+    if (r->movingRun_ >= kMovingRun) {
+        // Moving: no longer told of changes, and asked for its box every frame instead.
+        if (Transform* t = r->watchedTransform()) t->RemoveWatcher(r);
+        r->moving_ = true;
+        r->stillRun_ = 0;
+        r->movingRun_ = 0;
+        Poll(r);
+        return;
+    }
+    r->moving_ = false;
+    Rect local;
+    if (r->GetLocalBounds(local)) {
+        Transform* t = go->transform();
+        // Watched first, then read: the read is what asks to hear of the next change.
+        t->AddWatcher(r);
+        Rect box = WorldBoxOf(t->localToWorldMatrix(), local.x, local.y, local.x + local.width, local.y + local.height);
+        const float cx = box.x + box.width * 0.5f, cy = box.y + box.height * 0.5f;
+        if (box.width <= kGridCell && box.height <= kGridCell && std::fabs(cx) < kGridLimit && std::fabs(cy) < kGridLimit) {
+            const uint64_t key = CellKey(CellOf(cx), CellOf(cy));
+            r->gridBox_ = box;
+            if (r->gridPlace_ == Renderer::GridPlace::Cell && r->gridKey_ == key) return;
+            Lift(r);
+            GridCell& cell = s.cells[key];
+            r->gridPlace_ = Renderer::GridPlace::Cell;
+            r->gridCell_ = &cell;
+            r->gridKey_ = key;
+            r->gridSlot_ = static_cast<uint32_t>(cell.items.size());
+            cell.items.push_back(r);
+            return;
+        }
+    }
+    Poll(r);
+}
+
+void RenderSystem::Queue(Renderer* r) {
+    auto& s = S();
+    if (r->queued_) return;
+    // Headless nothing is drawn and the queue only fills; the slots of renderers gone are
+    // closed up once they are most of it.
+    if (s.queueHoles > 64 && s.queueHoles > s.queue.size() / 2) {
+        size_t n = 0;
+        for (Renderer* q : s.queue)
+            if (q) {
+                q->queuedSlot_ = static_cast<uint32_t>(n);
+                s.queue[n++] = q;
+            }
+        s.queue.resize(n);
+        s.queueHoles = 0;
+    }
+    r->queued_ = true;
+    r->queuedSlot_ = static_cast<uint32_t>(s.queue.size());
+    s.queue.push_back(r);
+}
+
+void RenderSystem::PlaceQueued() {
+    auto& s = S();
+    ++s.gridFrame;
+    const size_t count = s.queue.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count)
+            if (Renderer* ahead = s.queue[i + kPrefetchAhead]) __builtin_prefetch(ahead);
+        if (i + kPrefetchAhead / 2 < count)
+            if (Renderer* ahead = s.queue[i + kPrefetchAhead / 2]) __builtin_prefetch(ahead->gameObject());
+        if (Renderer* r = s.queue[i]) Place(r);
+    }
+    s.queue.clear();
+    s.queueHoles = 0;
+}
+
+// The camera's candidates: renderers in the cells whose centres can put a box of up to a cell
+// on screen, and every polled one. Without culling, every renderer.
+void RenderSystem::GatherCandidates(const RenderContext& ctx) {
+    auto& s = S();
+    s.candidates.clear();
+    const float ppu = ctx.pixelsPerUnit;
+    if (!ctx.culling || !(ppu > 0)) {
+        s.candidates.assign(s.renderers.begin(), s.renderers.end());
+        return;
+    }
+    // The slack Shows allows, and half a cell for boxes reaching out of their centre's cell.
+    const float hw = (ctx.viewport.width * 0.5f + 1.0f) / ppu + kGridCell * 0.5f;
+    const float hh = (ctx.viewport.height * 0.5f + 1.0f) / ppu + kGridCell * 0.5f;
+    auto clampCell = [](float v) { return CellOf(std::clamp(v, -kGridLimit, kGridLimit)); };
+    const int32_t x0 = clampCell(ctx.cameraPos.x - hw), x1 = clampCell(ctx.cameraPos.x + hw);
+    const int32_t y0 = clampCell(ctx.cameraPos.y - hh), y1 = clampCell(ctx.cameraPos.y + hh);
+    const double span = (static_cast<double>(x1) - x0 + 1) * (static_cast<double>(y1) - y0 + 1);
+    auto add = [&](const GridCell& c) { s.candidates.insert(s.candidates.end(), c.items.begin(), c.items.end()); };
+    if (span > static_cast<double>(s.cells.size())) {
+        // Zoomed far out: fewer cells hold renderers than the view covers.
+        for (const auto& [key, cell] : s.cells) {
+            const auto x = static_cast<int32_t>(static_cast<uint32_t>(key >> 32)), y = static_cast<int32_t>(static_cast<uint32_t>(key));
+            if (x >= x0 && x <= x1 && y >= y0 && y <= y1) add(cell);
+        }
+    } else {
+        for (int32_t y = y0; y <= y1; ++y)
+            for (int32_t x = x0; x <= x1; ++x) {
+                auto it = s.cells.find(CellKey(x, y));
+                if (it != s.cells.end()) add(it->second);
+            }
+    }
+    s.candidates.insert(s.candidates.end(), s.polled.begin(), s.polled.end());
 }
 
 namespace {
@@ -226,15 +382,23 @@ void RenderSystem::Register(Renderer* r) {
     Ensure();
     r->registryIndex_ = S().renderers.size();
     S().renderers.push_back(r);
+    Queue(r);
 }
 
 void RenderSystem::Unregister(Renderer* r) {
-    auto& v = S().renderers;
+    auto& s = S();
+    auto& v = s.renderers;
     size_t i = r->registryIndex_;
     if (i >= v.size() || v[i] != r) return;
     v[i] = v.back();
     v[i]->registryIndex_ = i;
     v.pop_back();
+    Lift(r);
+    if (r->queued_) {
+        s.queue[r->queuedSlot_] = nullptr;
+        ++s.queueHoles;
+        r->queued_ = false;
+    }
 }
 
 void RenderSystem::RegisterCamera(Camera* c) {
@@ -264,6 +428,7 @@ void RenderSystem::BuildFrame() {
     DrawList& dl = DrawList::Frame();
     dl.Clear();
     s.lastOrder.clear();
+    PlaceQueued();
 
     Rect screen{0, 0, static_cast<float>(Input::screenWidth()), static_cast<float>(Input::screenHeight())};
     dl.SetHeight(screen.height);
@@ -289,14 +454,14 @@ void RenderSystem::BuildFrame() {
         ctx.pixelsPerUnit = cam->pixelsPerUnit();
         ctx.culling = s.culling;
 
-        // Copy: a renderer's OnWillRender may create or destroy renderers.
-        s.candidates.assign(s.renderers.begin(), s.renderers.end());
+        // A list of its own: a renderer's OnWillRender may create or destroy renderers.
+        GatherCandidates(ctx);
         const size_t candidateCount = s.candidates.size();
         if (s.keys.size() < candidateCount) {
             s.keys.resize(candidateCount);
             s.itemRenderers.resize(candidateCount);
             s.matrices.resize(candidateCount);
-            s.hasMatrix.resize(candidateCount);
+            s.matrixOf.resize(candidateCount);
         }
         size_t n = 0;
         for (size_t ci = 0; ci < candidateCount; ++ci) {
@@ -305,14 +470,9 @@ void RenderSystem::BuildFrame() {
             if (ci + kPrefetchAhead < candidateCount) __builtin_prefetch(s.candidates[ci + kPrefetchAhead]);
             if (ci + kPrefetchAhead / 2 < candidateCount)
                 __builtin_prefetch(s.candidates[ci + kPrefetchAhead / 2]->gameObject());
-            // Then the transform, and (once that has come in) its parent, which the sort chain
-            // check reads.
             if (ci + kPrefetchAhead / 4 < candidateCount)
                 if (const GameObject* go = s.candidates[ci + kPrefetchAhead / 4]->gameObject())
                     __builtin_prefetch(go->transform());
-            if (ci + kPrefetchAhead / 8 < candidateCount)
-                if (const GameObject* go = s.candidates[ci + kPrefetchAhead / 8]->gameObject())
-                    if (const Transform* t = go->transform()) __builtin_prefetch(t->parent());
             Renderer* r = s.candidates[ci];
             if (r->IsDestroyed() || !r->gameObject()) continue;
             if (!r->ShouldDraw()) continue;
@@ -326,17 +486,35 @@ void RenderSystem::BuildFrame() {
             }
             if (r->IsDestroyed()) continue;
             // Written where the item goes; an item culled here is simply not counted.
-            bool hasMatrix = false;
-            if (ctx.culling) {
+            const Mat4* matrix = nullptr;
+            if (r->gridPlace_ == Renderer::GridPlace::Cell) {
+                // Its box is up to date (worked out when it last changed) and its matrix cached.
+                if (ctx.culling && !ctx.Shows(r->gridBox_)) continue;
+                matrix = &r->gameObject()->transform()->localToWorldMatrix();
+            } else if (ctx.culling) {
                 Rect bounds;
-                hasMatrix = r->GetWorldBounds(bounds, s.matrices[n]);
-                if (hasMatrix && !ctx.Shows(bounds)) continue;
+                if (r->GetWorldBounds(bounds, s.matrices[n])) {
+                    if (r->moving_) {
+                        // Back into the grid once its box has stood still for a while.
+                        if (bounds == r->gridBox_) {
+                            if (++r->stillRun_ >= kStillRun) {
+                                r->moving_ = false;
+                                Queue(r);
+                            }
+                        } else {
+                            r->gridBox_ = bounds;
+                            r->stillRun_ = 0;
+                        }
+                    }
+                    if (!ctx.Shows(bounds)) continue;
+                    matrix = &s.matrices[n];
+                }
             }
             RefreshSortChain(r);
             const Renderer::SortChain& chain = r->sortChain_;
             BuildKey(r, s.keys[n], chain.groupsVersion ? chain.groups : nullptr, chain.length);
             s.itemRenderers[n] = r;
-            s.hasMatrix[n] = hasMatrix;
+            s.matrixOf[n] = matrix;
             ++n;
         }
         s.itemCount = n;
@@ -347,7 +525,7 @@ void RenderSystem::BuildFrame() {
             const uint32_t i = s.order[k];
             Renderer* r = s.itemRenderers[i];
             if (r->IsDestroyed()) continue;
-            ctx.localToWorld = s.hasMatrix[i] ? &s.matrices[i] : nullptr;
+            ctx.localToWorld = s.matrixOf[i];
             try {
                 r->Render(ctx);
             } catch (...) {

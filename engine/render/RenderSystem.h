@@ -13,6 +13,7 @@ namespace eng {
 
 class Camera;
 class Renderer;
+struct RenderContext;
 
 class RenderSystem {
 public:
@@ -51,12 +52,22 @@ public:
     static uint64_t NextSeq();
     static void Register(Renderer* r);
     static void Unregister(Renderer* r);
+    // Has the culling grid work out a renderer's box again before the next frame is drawn.
+    static void Queue(Renderer* r);
+    // Side of a culling grid cell in world units: a renderer whose box fits in one waits in the
+    // cell holding its centre; bigger ones are asked for their box every frame.
+    static constexpr float kGridCell = 4.0f;
     static void RegisterCamera(Camera* c);
     static void UnregisterCamera(Camera* c);
     static const std::vector<Camera*>& cameras();
 
 private:
     static void RefreshSortChain(Renderer* r);
+    static void PlaceQueued();
+    static void Place(Renderer* r);
+    static void Lift(Renderer* r);
+    static void Poll(Renderer* r);
+    static void GatherCandidates(const RenderContext& ctx);
     static void SortItems(uint64_t cameraKey);
 };
 

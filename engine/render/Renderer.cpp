@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <cmath>
+
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
@@ -118,6 +120,18 @@ Rect WorldBoxOf(const Mat4& m, float x0, float y0, float x1, float y1) {
 
 Renderer::Renderer() : seq_(RenderSystem::NextSeq()) { RenderSystem::Register(this); }
 Renderer::~Renderer() { RenderSystem::Unregister(this); }
+
+void Renderer::BoundsChanged() {
+    if (!queued_) RenderSystem::Queue(this);
+}
+
+bool Renderer::GetWorldBounds(Rect& out, Mat4& m) const {
+    Rect b;
+    if (!GetLocalBounds(b)) return false;
+    m = transform()->localToWorldMatrix();
+    out = WorldBoxOf(m, b.x, b.y, b.x + b.width, b.y + b.height);
+    return std::isfinite(out.width) && std::isfinite(out.height);
+}
 
 Mat4 Renderer::DrawMatrix(const RenderContext& ctx) const {
     return ctx.localToWorld ? *ctx.localToWorld : transform()->localToWorldMatrix();

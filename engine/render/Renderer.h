@@ -7,8 +7,11 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/WorldMesh.h"
 
@@ -16,6 +19,7 @@ namespace eng {
 
 class Camera;
 class SortingGroup;
+struct GridCell;
 
 // What a renderer needs while drawing for one camera.
 struct RenderContext {
@@ -45,7 +49,7 @@ struct RenderContext {
 // The world-space box holding the local box x0..x1, y0..y1 (flat, z = 0) carried through `m`.
 Rect WorldBoxOf(const Mat4& m, float x0, float y0, float x1, float y1);
 
-class Renderer : public Component {
+class Renderer : public Component, private TransformWatcher {
 public:
     Renderer();
     ~Renderer() override;
@@ -69,13 +73,22 @@ public:
 
     // Whether this renderer draws this frame (default: enabled on an active object).
     virtual bool ShouldDraw() const { return isActiveAndEnabled(); }
-    // A world-space box holding everything the renderer draws this frame, so a camera can skip
-    // it when it lies off-screen; false when the renderer cannot tell (it is always drawn).
-    // `localToWorld` receives the matrix the box was worked out with (drawing reuses it).
-    virtual bool GetWorldBounds(Rect& out, Mat4& localToWorld) const {
-        (void)out, (void)localToWorld;
+    // A box in local units holding everything the renderer draws, for a renderer whose box only
+    // changes with its transform or through its own setters (which then call BoundsChanged).
+    // Such a renderer waits in the culling grid: while off-screen it costs a frame nothing, and
+    // OnWillRender only reaches it when it may show. False: the box is asked for every frame
+    // through GetWorldBounds.
+    virtual bool GetLocalBounds(Rect& out) const {
+        (void)out;
         return false;
     }
+    // A world-space box holding everything the renderer draws this frame, so a camera can skip
+    // it when it lies off-screen; false when the renderer cannot tell (it is always drawn).
+    // `localToWorld` receives the matrix the box was worked out with (drawing reuses it). The
+    // default carries the local box through the object's matrix.
+    virtual bool GetWorldBounds(Rect& out, Mat4& localToWorld) const;
+    // Tells the culling grid that the local box changed (renderers call it from their setters).
+    void BoundsChanged();
     // The object's local-to-world matrix for drawing (the one culling worked out, when it did).
     Mat4 DrawMatrix(const RenderContext& ctx) const;
 
@@ -84,14 +97,16 @@ public:
 
 private:
     friend class RenderSystem;
+    // The object moved (or a parent did): the grid works the box out again before drawing.
+    void OnTransformChanged() override { BoundsChanged(); }
     // The sorting groups above the renderer, remembered with the chain of transforms they were
     // found on, so a frame only has to check that the chain is still the same.
     struct SortChain {
         static constexpr int kMaxPath = 8;
         uint64_t groupsVersion = 0;  // SortingGroup::registryVersion() it was found under; 0: none
-        int length = 0;              // transforms in `path`, the renderer's own first
-        const Transform* path[kMaxPath] = {};
-        SortingGroup* groups[kMaxPath] = {};  // the group on path[i], or null
+        uint32_t hierarchySeen = 0;  // the transform's hierarchyChanges() when it was found
+        int length = 0;              // transforms from the renderer's own up
+        SortingGroup* groups[kMaxPath] = {};  // the group on the i-th transform up, or null
     };
     uint64_t seq_;
     size_t registryIndex_ = 0;
@@ -100,6 +115,55 @@ private:
     // camera's next sort).
     uint32_t lastRank_ = 0;
     uint64_t lastRankPass_ = 0;
+    // Where the culling grid keeps the renderer: not yet placed, in a cell (by its box's centre,
+    // `gridBox_` its world box), or among those asked for their box every frame.
+    enum class GridPlace : uint8_t { None, Cell, Polled };
+    GridPlace gridPlace_ = GridPlace::None;
+    bool queued_ = false;  // waiting for its box to be worked out again
+    GridCell* gridCell_ = nullptr;
+    uint64_t gridKey_ = 0;
+    uint32_t gridSlot_ = 0;    // index in its cell's list, or in the polled list
+    uint32_t queuedSlot_ = 0;  // index in the queue while `queued_`
+    Rect gridBox_;             // in a cell: its world box; polled for moving: the box last seen
+    // A renderer whose box changes frame after frame costs less asked every frame than kept in
+    // the grid: after a run of such frames it is polled ("moving") until its box stands still.
+    uint64_t placedFrame_ = 0;  // the grid's frame it was last placed in
+    uint8_t movingRun_ = 0;     // frames in a row it was placed
+    uint8_t stillRun_ = 0;      // frames in a row a moving renderer's box stood still
+    bool moving_ = false;
+};
+
+// A renderer's field that its box depends on: it reads as the value it holds, and assigning it
+// tells the culling grid (so a renderer whose size changes while off-screen is still culled by
+// its new box). Member access goes through `->` for pointers held (`sprite->texture`).
+template <class T>
+class BoundsField {
+public:
+    BoundsField(Renderer* owner, T value) : value_(std::move(value)), owner_(owner) {}
+    BoundsField(const BoundsField&) = delete;
+    BoundsField& operator=(const BoundsField& other) { return *this = other.value_; }
+    BoundsField& operator=(const T& v) {
+        value_ = v;
+        owner_->BoundsChanged();
+        return *this;
+    }
+    BoundsField& operator=(T&& v) {
+        value_ = std::move(v);
+        owner_->BoundsChanged();
+        return *this;
+    }
+    operator const T&() const { return value_; }
+    const T& get() const { return value_; }
+    const T& operator->() const { return value_; }
+    explicit operator bool() const
+        requires std::is_class_v<T>
+    {
+        return static_cast<bool>(value_);
+    }
+
+private:
+    T value_;
+    Renderer* owner_;
 };
 
 }  // namespace eng

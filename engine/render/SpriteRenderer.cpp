@@ -9,7 +9,8 @@
 namespace eng {
 
 Vec2 SpriteRenderer::drawSize() const {
-    if (size.x != 0 || size.y != 0) return size;
+    const Vec2 sz = size;
+    if (sz.x != 0 || sz.y != 0) return sz;
     if (sprite) return sprite->worldSize();
     return {1, 1};
 }
@@ -40,7 +41,8 @@ void SpriteRenderer::BuildLocal(WorldMesh& out) const {
         out.vertices.insert(out.vertices.end(), {bl, br, tr, tl});
         for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) out.indices.push_back(base + i);
     } else if (shape.kind != ShapeKind::None) {
-        Vec2 centre{(0.5f - shapePivot.x) * sz.x, (0.5f - shapePivot.y) * sz.y};
+        const Vec2 pv = shapePivot;
+        Vec2 centre{(0.5f - pv.x) * sz.x, (0.5f - pv.y) * sz.y};
         out.UseIndexed(nullptr);
         ShapeMesh::AppendIndexed(out.vertices, out.indices, shape, centre, sz, color);
     }
@@ -90,16 +92,15 @@ void SpriteRenderer::Render(const RenderContext& ctx) {
     ctx.SubmitLocal(*local, DrawMatrix(ctx));
 }
 
-bool SpriteRenderer::GetWorldBounds(Rect& out, Mat4& m) const {
+bool SpriteRenderer::GetLocalBounds(Rect& out) const {
     // Sprites and shapes both fill the draw box (flips mirror it about the origin).
     Vec2 sz = drawSize();
     Vec2 pv = sprite ? sprite->pivot : shapePivot;
     float x0 = -pv.x * sz.x, x1 = x0 + sz.x, y0 = -pv.y * sz.y, y1 = y0 + sz.y;
     if (flipX) std::swap(x0, x1), x0 = -x0, x1 = -x1;
     if (flipY) std::swap(y0, y1), y0 = -y0, y1 = -y1;
-    m = transform()->localToWorldMatrix();
-    out = WorldBoxOf(m, x0, y0, x1, y1);
-    return std::isfinite(out.width) && std::isfinite(out.height);
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
 }
 
 }  // namespace eng

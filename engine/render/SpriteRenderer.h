@@ -11,17 +11,18 @@ namespace eng {
 
 class SpriteRenderer : public Renderer {
 public:
-    // The image; when null the `shape` is drawn instead.
-    std::shared_ptr<Sprite> sprite;
+    // The image; when null the `shape` is drawn instead. (A sprite's own size and pivot stay as
+    // they are once it is shared.)
+    BoundsField<std::shared_ptr<Sprite>> sprite{this, nullptr};
     Shape shape{ShapeKind::Rect};
     // Multiplies the sprite's pixels (or fills the shape).
     Color color = Color::White();
-    bool flipX = false;
-    bool flipY = false;
+    BoundsField<bool> flipX{this, false};
+    BoundsField<bool> flipY{this, false};
     // Size in local units; zero takes the sprite's own size (or 1 x 1 for shapes).
-    Vec2 size{0, 0};
+    BoundsField<Vec2> size{this, {0, 0}};
     // Where the object's origin sits in the shape, as a fraction from the bottom-left.
-    Vec2 shapePivot{0.5f, 0.5f};
+    BoundsField<Vec2> shapePivot{this, {0.5f, 0.5f}};
 
     // The drawn size in local units.
     Vec2 drawSize() const;
@@ -30,7 +31,7 @@ public:
 
     void Render(const RenderContext& ctx) override;
     void BuildWorldMesh(WorldMesh& out, float pixelsPerUnit) override;
-    bool GetWorldBounds(Rect& out, Mat4& localToWorld) const override;
+    bool GetLocalBounds(Rect& out) const override;
 
 private:
     // Appends the sprite or shape in local units.

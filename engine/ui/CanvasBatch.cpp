@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasBatch.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/GameObject.h"
@@ -71,35 +72,54 @@ void CanvasBatch::AddGroup(const CanvasGroup* g) {
     p.flags = PartFlags(g, true, p.alpha);
 }
 
-void CanvasBatch::AddGraphic(Graphic* g) {
+void CanvasBatch::AddGraphic(Graphic* g, const Mat4& toCanvas) {
     Look& l = looks_.emplace_back();
     l.g = g;
     l.token = g->Token();
     l.enabled = g->enabled();
+    l.toCanvas[0] = toCanvas.m[0], l.toCanvas[1] = toCanvas.m[1], l.toCanvas[2] = toCanvas.m[4], l.toCanvas[3] = toCanvas.m[5];
+}
+
+float CanvasBatch::PixelScale(float ax, float ay, float bx, float by) {
+    float sx = std::sqrt(ax * ax + ay * ay);
+    float sy = std::sqrt(bx * bx + by * by);
+    return std::sqrt(sx * sy);
+}
+
+float CanvasBatch::PixelScaleOf(const Look& l, const float m[4]) {
+    // The x-y part of (canvas to screen) x (graphic to canvas), columns (a, b).
+    const float* g = l.toCanvas;
+    return PixelScale(m[0] * g[0] + m[2] * g[1], m[1] * g[0] + m[3] * g[1], m[0] * g[2] + m[2] * g[3],
+                      m[1] * g[2] + m[3] * g[3]);
 }
 
 void CanvasBatch::Finish() {
     for (Look& l : looks_) {
         l.key = MeshMemo::Key();
         l.text.clear();
-        if (l.enabled) l.g->AddLook(l.key, l.text);
+        if (!l.enabled) continue;
+        l.g->AddLook(l.key, l.text);
+        l.layoutScale = l.g->LayoutScaleFor(PixelScaleOf(l, linear_));
     }
     hasBounds_ = mesh_.Bounds(bounds_);
 }
 
 bool CanvasBatch::UpToDate(const Mat4& m, float alpha) const {
     if (!built_ || changed_ || !flat_ || alpha != alpha_) return false;
-    if (m.m[0] != linear_[0] || m.m[1] != linear_[1] || m.m[4] != linear_[2] || m.m[5] != linear_[3]) return false;
     // In walking order, so a parent is known alive before its children are looked at.
     for (const Object& o : objects_) {
-        if (o.token->target != static_cast<const eng::Object*>(o.t)) return false;
+        // Still among its (live) parent's children, so alive; the same object and not a new one
+        // made where a freed one was, since the token kept here outlives the old object.
         if (o.parent) {
             const auto& siblings = o.parent->children();
             if (o.index >= siblings.size() || siblings[o.index] != o.t) return false;
         }
+        if (o.t->Token().get() != o.token.get()) return false;
         if (o.t->children().size() != o.children) return false;
         const GameObject* go = o.t->gameObject();
         if (!go || go->IsDestroyed() || go->activeSelf() != o.active || go->components().size() != o.components) return false;
+        // The canvas's own place is in the matrix it is drawn through, not in the mesh.
+        if (!o.parent) continue;
         float trs[10];
         TakeTrs(o.t, trs);
         if (std::memcmp(trs, o.trs, sizeof trs) != 0) return false;
@@ -118,6 +138,12 @@ bool CanvasBatch::UpToDate(const Mat4& m, float alpha) const {
         text.clear();
         l.g->AddLook(key, text);
         if (!(key == l.key) || text != l.text) return false;
+        // A text laid out for its size on the screen: the canvas's matrix may not take it to
+        // another raster size (images care only about their units, which the matrix places).
+        if (l.layoutScale != 0) {
+            const float m2[4] = {m.m[0], m.m[1], m.m[4], m.m[5]};
+            if (l.g->LayoutScaleFor(PixelScaleOf(l, m2)) != l.layoutScale) return false;
+        }
     }
     return true;
 }

@@ -8,8 +8,8 @@
 // every object in the tree (still alive, same parent and place among its siblings, same number of
 // children and components, active flag, local position, rotation and scale), every canvas group
 // and nested canvas met (enabled, alpha, flags), every graphic (alive, enabled, and its look:
-// settings, colour, tint, rectangle, text), the alpha of the groups above the canvas, and the
-// part of the canvas's matrix that scales and turns (texts lay out at their size on the screen).
+// settings, colour, tint, rectangle, text, and for a text the scale it lays out at through the
+// canvas's matrix now), and the alpha of the groups above the canvas.
 // A graphic, canvas group or canvas added under the canvas marks it as changed as well.
 #pragma once
 
@@ -46,8 +46,9 @@ public:
     // Records a nested canvas or a canvas group met in the walk.
     void AddCanvas(const Canvas* c);
     void AddGroup(const CanvasGroup* g);
-    // Records a graphic met in the walk; its look is taken by Finish.
-    void AddGraphic(Graphic* g);
+    // Records a graphic met in the walk, placed on the canvas by `toCanvas`; its look is taken by
+    // Finish.
+    void AddGraphic(Graphic* g, const Mat4& toCanvas);
     // The graphic's place on its canvas is not flat (a z offset or a tilt): the mesh cannot be
     // kept, since the canvas's matrix would move it differently.
     void NotFlat() { flat_ = false; }
@@ -59,6 +60,10 @@ public:
     const UIMesh& mesh() const { return mesh_; }
     // Whether any part of the mesh lands inside `screen` through `canvasToScreen`.
     bool Shows(const Mat4& canvasToScreen, Rect screen) const;
+    // Screen pixels per unit of a graphic placed by `m` (its local units to the screen).
+    static float PixelScale(const Mat4& m) { return PixelScale(m.m[0], m.m[1], m.m[4], m.m[5]); }
+    static float PixelScale(float ax, float ay, float bx, float by);
+
     // Graphics drawn into the mesh.
     size_t graphicCount() const { return drawn_; }
     void CountDrawn() { ++drawn_; }
@@ -85,17 +90,21 @@ private:
         Graphic* g = nullptr;
         std::shared_ptr<LiveToken> token;
         bool enabled = false;
+        float toCanvas[4] = {};  // the x-y part of the graphic's place on the canvas
+        float layoutScale = 0;   // what LayoutScaleFor gave when built
         MeshMemo::Key key;
         std::string text;
     };
     static void TakeTrs(const Transform* t, float out[10]);
+    // The graphic's pixels per unit through a canvas matrix's x-y part `m`.
+    static float PixelScaleOf(const Look& l, const float m[4]);
     static uint32_t PartFlags(const Component* c, bool group, float& alpha);
 
     bool built_ = false;
     bool changed_ = false;
     bool flat_ = true;
     float alpha_ = 1;
-    float linear_[4] = {};  // the canvas matrix's x-y scale and turn
+    float linear_[4] = {};  // the canvas matrix's x-y part when built
     std::vector<Object> objects_;
     std::vector<Part> parts_;
     std::vector<Look> looks_;

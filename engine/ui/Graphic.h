@@ -50,6 +50,10 @@ public:
     // and rectangle; a text's string goes in `text`): the canvas keeps its mesh while the look
     // of each graphic in it stays the same.
     virtual void AddLook(MeshMemo::Key& key, std::string& text) const;
+    // The canvas-to-screen scale the drawing is laid out at when the graphic shows at
+    // `pixelScale` screen pixels per unit (0: the drawing does not depend on it). The canvas
+    // keeps its mesh while this stays the same for each graphic.
+    virtual float LayoutScaleFor(float /*pixelScale*/) const { return 0; }
 
     // A graphic added under a canvas tells the canvas to build its mesh again.
     void Awake() override;

@@ -62,7 +62,7 @@ void Text::Populate(const UIDrawContext& ctx) {
     if (alpha <= 0) return;
     Rect r = rt->rect();
     // Lay out at the on-screen size so glyphs are rasterised sharp, then map back to local units.
-    float scale = holdLayoutSize_ && layoutScale_ > 0 ? layoutScale_ : ctx.pixelScale;
+    float scale = LayoutScaleFor(ctx.pixelScale);
     layoutScale_ = scale;
     float px = fontSize * scale;
     float wrap = (wordWrap && r.width > 0) ? r.width * scale : 0.0f;
@@ -86,6 +86,14 @@ void Text::Populate(const UIDrawContext& ctx) {
         const ScreenVertex* src = localVerts_.data() + run.first;
         for (uint32_t i = 0; i < run.count; ++i) d[i] = {ctx.ToCanvas(src[i].pos), src[i].color, src[i].uv};
     }
+}
+
+float Text::LayoutScaleFor(float pixelScale) const {
+    if (holdLayoutSize_ && layoutScale_ > 0) return layoutScale_;
+    if (!(fontSize > 0) || !(pixelScale > 0)) return 0;
+    // The font draws from a raster size anyway: laid out at that size, a text whose scale on the
+    // screen moves a little (a word squashed by a hit) keeps its layout and its canvas's mesh.
+    return static_cast<float>(Font::RasterSize(fontSize * pixelScale)) / fontSize;
 }
 
 void Text::AddLook(MeshMemo::Key& key, std::string& shown) const {

@@ -54,6 +54,7 @@ public:
 
     void Populate(const UIDrawContext& ctx) override;
     void AddLook(MeshMemo::Key& key, std::string& shown) const override;
+    float LayoutScaleFor(float pixelScale) const override;
 
 private:
     TextStyle StyleAt(float pixelSize, float maxWidth) const;

@@ -103,7 +103,7 @@ void Visit(Transform* t, const Mat4& toCanvas, float alpha, bool blocks, bool ba
             continue;
         }
         if (auto* g = UIRoles::AsGraphic(c)) {
-            if (record) record->AddGraphic(g);
+            if (record) record->AddGraphic(g, toCanvas);
             if (g->enabled()) out.push_back({g, toCanvas, alpha, blocks});
         }
     }
@@ -161,11 +161,6 @@ bool CollectBatch(Canvas* c, std::vector<Item>& out, Mat4& toScreen, CanvasBatch
     return true;
 }
 
-float PixelScale(const Mat4& m) {
-    float sx = std::sqrt(m.m[0] * m.m[0] + m.m[1] * m.m[1]);
-    float sy = std::sqrt(m.m[4] * m.m[4] + m.m[5] * m.m[5]);
-    return std::sqrt(sx * sy);
-}
 
 bool ScreenQuad(const Item& it, const Mat4& toScreen, Vec2 q[4]) {
     RectTransform* rt = it.graphic->rectTransform();
@@ -415,7 +410,7 @@ void Rebuild(Canvas* c, CanvasBatch& batch) {
         UIDrawContext ctx;
         ctx.out = &batch.mesh();
         ctx.localToCanvas = m;
-        ctx.pixelScale = PixelScale(toScreen * m);
+        ctx.pixelScale = CanvasBatch::PixelScale(toScreen * m);
         Color t = it.graphic->tint();
         ctx.tint = {t.r, t.g, t.b, t.a * it.alpha};
         try {

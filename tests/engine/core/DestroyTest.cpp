@@ -90,6 +90,45 @@ TEST_F(DestroyTest, DestroyingAComponentKeepsItsObject) {
     EXPECT_FALSE(go->IsDestroyed());
 }
 
+// One frame's flush with every kind of loss at once: a component on an object that stays, a
+// child among siblings, and a component destroyed before its whole object. Exactly those go;
+// the rest keep their order and their steps.
+TEST_F(DestroyTest, AFlushFreesWhatWasDestroyedAndKeepsTheRestInOrder) {
+    FreedWatch::alive = 0;
+    auto* parent = eng::GameObject::Create("p");
+    std::vector<eng::GameObject*> kids;
+    for (const char* n : {"c1", "c2", "c3"}) {
+        auto* c = eng::GameObject::Create(n);
+        c->transform()->SetParent(parent->transform());
+        c->AddComponent<Tracked>();
+        kids.push_back(c);
+    }
+    auto* a = eng::GameObject::Create("a");
+    auto* first = a->AddComponent<Counter>();
+    auto* lost = a->AddComponent<Tracked>();
+    auto* last = a->AddComponent<Counter>();
+    auto* b = eng::GameObject::Create("b");
+    auto* bTracked = b->AddComponent<Tracked>();
+    Frames(1);
+    const size_t objects = eng::World::Get().liveObjectCount();
+    eng::Destroy(lost);
+    eng::Destroy(kids[1]);
+    eng::Destroy(bTracked);
+    eng::Destroy(b);
+    Frames(1);
+    EXPECT_EQ(FreedWatch::alive, 2);  // c1's and c3's
+    EXPECT_EQ(eng::World::Get().liveObjectCount(), objects - 2);
+    ASSERT_EQ(parent->transform()->childCount(), 2);
+    EXPECT_EQ(parent->transform()->GetChild(0)->gameObject(), kids[0]);
+    EXPECT_EQ(parent->transform()->GetChild(1)->gameObject(), kids[2]);
+    EXPECT_EQ(a->GetComponent<Tracked>(), nullptr);
+    EXPECT_EQ(a->components().size(), 3u);  // its transform and the two counters
+    const int before = first->updates;
+    Frames(2);
+    EXPECT_EQ(first->updates, before + 2);
+    EXPECT_EQ(last->updates, before + 2);
+}
+
 TEST_F(DestroyTest, DestroyInsideUpdateSkipsLaterUpdatesOfTheVictim) {
     struct Killer : eng::Component {
         eng::Ref<eng::GameObject> victim;

@@ -188,6 +188,10 @@ TEST_F(GraphicCacheTest, AKeptCanvasShowsEveryChangeOnTheNextFrame) {
         {"turned", [](eng::Canvas* c) { Named(c, "Gauge")->transform()->SetLocalEulerAngles({0, 0, 30}); }},
         {"scaled", [](eng::Canvas* c) { Named(c, "Plate/Word")->transform()->SetLocalScale({1.5f, 1.5f, 1}); }},
         {"resized", [](eng::Canvas* c) { RectOf(Named(c, "Plate/Word/Cover")->transform())->SetSizeDelta({90, 40}); }},
+        // The canvas's scale on the screen: a little keeps the text's raster size, half does not.
+        {"screen a little smaller", [](eng::Canvas*) { eng::Input::SetScreenSize(1070, 1902); }},
+        {"screen half the size", [](eng::Canvas*) { eng::Input::SetScreenSize(540, 960); }},
+        {"screen back", [](eng::Canvas*) { eng::Input::SetScreenSize(1080, 1920); }},
         {"deactivated", [](eng::Canvas* c) { Named(c, "Plate/Word")->SetActive(false); }},
         {"activated", [](eng::Canvas* c) { Named(c, "Plate/Word")->SetActive(true); }},
         {"graphic off", [](eng::Canvas* c) { On<eng::Image>(c, "Plate")->SetEnabled(false); }},
