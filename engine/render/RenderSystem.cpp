@@ -118,7 +118,7 @@ SortingGroup* GroupOn(const GameObject* go) {
 void RenderSystem::RefreshSortChain(Renderer* r) {
     Renderer::SortChain& c = r->sortChain_;
     uint64_t v = SortingGroup::registryVersion();
-    const Transform* own = r->transform();
+    const Transform* own = r->gameObject()->transform();
     if (c.groupsVersion == v && c.hierarchySeen == own->hierarchyChanges()) return;
     c.groupsVersion = v;
     c.hierarchySeen = own->hierarchyChanges();
@@ -140,7 +140,7 @@ constexpr float kGridLimit = 1e8f;
 // Frames in a row a renderer's box must change before it is polled as moving, and stand still
 // before it goes back into the grid.
 constexpr uint8_t kMovingRun = 4;
-constexpr uint8_t kStillRun = 30;
+constexpr uint8_t kStillRun = 8;
 int32_t CellOf(float v) { return static_cast<int32_t>(std::floor(v / RenderSystem::kGridCell)); }
 uint64_t CellKey(int32_t x, int32_t y) { return static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y); }
 
@@ -175,26 +175,42 @@ void RenderSystem::Poll(Renderer* r) {
     s.polled.push_back(r);
 }
 
+// A renderer comes in polled as moving, and so does one that was polled when a field or setter
+// changed its box: it goes into the grid once its box has stood still a while, so a renderer
+// that moves all its short life (a bullet) never pays for being filed. One in the grid whose box
+// changes frame after frame goes back to being polled.
 void RenderSystem::Place(Renderer* r) {
     auto& s = S();
     r->queued_ = false;
-    GameObject* go = r->gameObject();
-    if (!go) return;
+    if (!r->gameObject()) return;
+    if (r->gridPlace_ != Renderer::GridPlace::Cell) {
+        StartMoving(r);
+        return;
+    }
     r->movingRun_ = r->placedFrame_ + 1 == s.gridFrame ? static_cast<uint8_t>(r->movingRun_ + 1) : 0;
     r->placedFrame_ = s.gridFrame;
     if (r->movingRun_ >= kMovingRun) {
-        // Moving: no longer told of changes, and asked for its box every frame instead.
-        if (Transform* t = r->watchedTransform()) t->RemoveWatcher(r);
-        r->moving_ = true;
-        r->stillRun_ = 0;
-        r->movingRun_ = 0;
-        Poll(r);
+        StartMoving(r);
         return;
     }
+    File(r);
+}
+
+void RenderSystem::StartMoving(Renderer* r) {
+    // No longer told of changes: asked for its box every frame instead.
+    if (Transform* t = r->watchedTransform()) t->RemoveWatcher(r);
+    r->moving_ = true;
+    r->stillRun_ = 0;
+    r->movingRun_ = 0;
+    Poll(r);
+}
+
+void RenderSystem::File(Renderer* r) {
+    auto& s = S();
     r->moving_ = false;
     Rect local;
     if (r->GetLocalBounds(local)) {
-        Transform* t = go->transform();
+        Transform* t = r->gameObject()->transform();
         // Watched first, then read: the read is what asks to hear of the next change.
         t->AddWatcher(r);
         Rect box = WorldBoxOf(t->localToWorldMatrix(), local.x, local.y, local.x + local.width, local.y + local.height);
@@ -497,10 +513,7 @@ void RenderSystem::BuildFrame() {
                     if (r->moving_) {
                         // Back into the grid once its box has stood still for a while.
                         if (bounds == r->gridBox_) {
-                            if (++r->stillRun_ >= kStillRun) {
-                                r->moving_ = false;
-                                Queue(r);
-                            }
+                            if (++r->stillRun_ >= kStillRun) File(r);
                         } else {
                             r->gridBox_ = bounds;
                             r->stillRun_ = 0;

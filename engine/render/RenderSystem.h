@@ -65,6 +65,8 @@ private:
     static void RefreshSortChain(Renderer* r);
     static void PlaceQueued();
     static void Place(Renderer* r);
+    static void StartMoving(Renderer* r);
+    static void File(Renderer* r);
     static void Lift(Renderer* r);
     static void Poll(Renderer* r);
     static void GatherCandidates(const RenderContext& ctx);

@@ -108,29 +108,32 @@ private:
         int length = 0;              // transforms from the renderer's own up
         SortingGroup* groups[kMaxPath] = {};  // the group on the i-th transform up, or null
     };
-    uint64_t seq_;
-    size_t registryIndex_ = 0;
-    SortChain sortChain_;
-    // Where the renderer came in a camera's drawing order, and in which pass (a hint for that
-    // camera's next sort).
-    uint32_t lastRank_ = 0;
-    uint64_t lastRankPass_ = 0;
     // Where the culling grid keeps the renderer: not yet placed, in a cell (by its box's centre,
     // `gridBox_` its world box), or among those asked for their box every frame.
     enum class GridPlace : uint8_t { None, Cell, Polled };
+    // What the frame's walk reads of every candidate comes first, on as few cache lines as can be.
+    uint64_t seq_;
     GridPlace gridPlace_ = GridPlace::None;
     bool queued_ = false;  // waiting for its box to be worked out again
+    // A renderer whose box changes frame after frame costs less asked every frame than kept in
+    // the grid: it is polled ("moving") until its box stands still, from its first frame on and
+    // again after a run of frames in which its box changed.
+    bool moving_ = false;
+    uint8_t movingRun_ = 0;  // frames in a row it was placed
+    uint8_t stillRun_ = 0;   // frames in a row a moving renderer's box stood still
+    // Where the renderer came in a camera's drawing order, and in which pass (a hint for that
+    // camera's next sort).
+    uint32_t lastRank_ = 0;
+    Rect gridBox_;  // in a cell: its world box; polled for moving: the box last seen
+    uint64_t lastRankPass_ = 0;
+    SortChain sortChain_;
+    // Bookkeeping of the lists it is in.
+    size_t registryIndex_ = 0;
     GridCell* gridCell_ = nullptr;
     uint64_t gridKey_ = 0;
-    uint32_t gridSlot_ = 0;    // index in its cell's list, or in the polled list
-    uint32_t queuedSlot_ = 0;  // index in the queue while `queued_`
-    Rect gridBox_;             // in a cell: its world box; polled for moving: the box last seen
-    // A renderer whose box changes frame after frame costs less asked every frame than kept in
-    // the grid: after a run of such frames it is polled ("moving") until its box stands still.
+    uint32_t gridSlot_ = 0;     // index in its cell's list, or in the polled list
+    uint32_t queuedSlot_ = 0;   // index in the queue while `queued_`
     uint64_t placedFrame_ = 0;  // the grid's frame it was last placed in
-    uint8_t movingRun_ = 0;     // frames in a row it was placed
-    uint8_t stillRun_ = 0;      // frames in a row a moving renderer's box stood still
-    bool moving_ = false;
 };
 
 // A renderer's field that its box depends on: it reads as the value it holds, and assigning it

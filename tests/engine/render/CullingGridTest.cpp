@@ -21,6 +21,9 @@
 
 namespace {
 
+// Frames a renderer standing still takes to go into the grid, with room to spare.
+constexpr int kSettle = 20;
+
 // A portrait screen under one camera: 192 pixels per unit, so the view reaches 2.8125 units
 // left and right of the centre and 5 up and down.
 class CullingGridTest : public test::EngineFixture {
@@ -113,7 +116,8 @@ TEST_F(CullingGridTest, EveryChangeThatBringsASpriteOnScreenDrawsItThatFrame) {
         auto* s = Sprite(c.what, {20, 0, 0}, holder->transform());
         // Other sprites in the same cells, so the grid has company to keep apart.
         for (int k = 0; k < 3; ++k) Sprite("near", {20.5f + k * 0.3f, 0.5f, 0});
-        Frames(1);
+        // Standing still, it goes into the grid after a few frames.
+        Frames(kSettle);
         ASSERT_FALSE(Drawn(s)) << c.what;
         c.apply(s, cam);
         eng::RenderSystem::BuildFrame();
@@ -135,6 +139,8 @@ TEST_F(CullingGridTest, ARigGivenADrawingOffScreenStaysCulled) {
     EXPECT_TRUE(Drawn(rig));
     rig->SetDrawing(std::make_shared<test::TestRigDrawing>(1.0f));
     eng::RenderSystem::BuildFrame();
+    EXPECT_FALSE(Drawn(rig));
+    Frames(kSettle);
     EXPECT_FALSE(Drawn(rig));
     rig->transform()->SetPosition({0, 0, 0});
     eng::RenderSystem::BuildFrame();
