@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -57,9 +58,10 @@ void KeepHeapAcrossFrames() {
 
 // Mesa's software rasteriser starts a thread per core by default. A frame of this game is a few
 // thousand triangles: past a few threads, waking and joining them every frame costs more than the
-// rasterising they share, on the main thread too. Read when the GL context is made; a value the
-// user set stays, and other drivers ignore it.
-constexpr const char* kSoftwareRasteriserThreads = "4";
+// rasterising they share, on the main thread too. Two keep a frame's rasterising to a few
+// milliseconds with the least overhead (one would hold the frame rate too, with less headroom).
+// Read when the GL context is made; a value the user set stays, and other drivers ignore it.
+constexpr const char* kSoftwareRasteriserThreads = "2";
 void LimitSoftwareRasteriserThreads() {
     if (!EnvSet("LP_NUM_THREADS")) setenv("LP_NUM_THREADS", kSoftwareRasteriserThreads, 0);
 }
@@ -171,6 +173,7 @@ SdlBackend::SdlBackend(const SdlBackendOptions& options) : options_(options), al
 
 SdlBackend::~SdlBackend() {
     alive_.reset();
+    if (keptTexture_) SDL_DestroyTexture(keptTexture_);
     Texture::SetReleaseListener(nullptr);
     for (auto& [id, t] : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
@@ -266,6 +269,11 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
             }
             break;
         }
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // The kept lead's texture may have lost its pixels: it is drawn again when next kept.
+            kept_.corners.clear();
+            break;
         case SDL_WINDOWEVENT:
             TrackFocus(e);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::FeedFocusLost();
@@ -418,6 +426,16 @@ namespace {
 // call costs more than blending a few pixels saves.
 constexpr float kMinUnblendedPixels = 64.0f * 64.0f;
 
+// Below this many triangles the frame's still lead is drawn as it is, not kept.
+constexpr size_t kMinKeptLeadTriangles = 256;
+
+uint32_t TriangleCount(const DrawCommand& c) { return (c.indexCount ? c.indexCount : c.vertexCount) / 3; }
+
+bool Drawable(const DrawList& list, const DrawCommand& c) {
+    return c.vertexCount != 0 && c.firstVertex + c.vertexCount <= list.vertices.size() &&
+           (!c.indexCount || c.firstIndex + c.indexCount <= list.indices.size());
+}
+
 float TriangleArea(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c) {
     return std::abs((b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) - (c.pos.x - a.pos.x) * (b.pos.y - a.pos.y)) * 0.5f;
 }
@@ -428,10 +446,10 @@ float TriangleArea(const ScreenVertex& a, const ScreenVertex& b, const ScreenVer
 // without blending, a software rasteriser neither reads nor mixes the pixels under it, and
 // Mesa's skips whatever an opaque triangle covers whole screen tiles of. So a flat command goes
 // out as runs: large opaque stretches unblended, the rest blended, in their order.
-void SdlBackend::DrawFlat(const DrawList& list, const DrawCommand& c) {
+void SdlBackend::DrawFlat(const DrawList& list, const DrawCommand& c, uint32_t from, uint32_t to) {
     const ScreenVertex* v = &list.vertices[c.firstVertex];
     const int32_t* idx = c.indexCount ? &list.indices[c.firstIndex] : nullptr;
-    const uint32_t triangles = (c.indexCount ? c.indexCount : c.vertexCount) / 3;
+    const uint32_t triangles = std::min(to, TriangleCount(c));
     auto corner = [&](uint32_t t, uint32_t k) -> const ScreenVertex& {
         return v[idx ? idx[t * 3 + k] : static_cast<int32_t>(t * 3 + k)];
     };
@@ -445,9 +463,9 @@ void SdlBackend::DrawFlat(const DrawList& list, const DrawCommand& c) {
         }
     };
     // [runStart, t) is blended so far; [opaqueStart, t) the opaque stretch at its end.
-    uint32_t runStart = 0, opaqueStart = 0;
+    uint32_t runStart = from, opaqueStart = from;
     float opaqueArea = 0;
-    for (uint32_t t = 0; t < triangles; ++t) {
+    for (uint32_t t = from; t < triangles; ++t) {
         const ScreenVertex &a = corner(t, 0), &b = corner(t, 1), &d = corner(t, 2);
         if ((a.color.a & b.color.a & d.color.a) == 255) {
             opaqueArea += TriangleArea(a, b, d);
@@ -470,7 +488,154 @@ void SdlBackend::DrawFlat(const DrawList& list, const DrawCommand& c) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlBackend::Execute(const DrawList& list) {
+void SdlBackend::ReadLead(const DrawList& list, Lead& out) {
+    out.corners.clear();
+    out.clips.clear();
+    out.commands.clear();
+    out.clear = RenderSystem::clearColor();
+    out.width = drawW_, out.height = drawH_;
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
+        if (c.kind == DrawKind::ClipPush && out.corners.empty()) {
+            out.clips.push_back(c.clip);
+            continue;
+        }
+        if (c.kind != DrawKind::Triangles || c.texture || !Drawable(list, c)) break;
+        const ScreenVertex* v = &list.vertices[c.firstVertex];
+        const int32_t* idx = c.indexCount ? &list.indices[c.firstIndex] : nullptr;
+        const uint32_t n = TriangleCount(c) * 3;
+        const size_t at = out.corners.size();
+        out.corners.resize(at + n);
+        ScreenVertex* d = out.corners.data() + at;
+        // The lead ends at the first triangle shaded across its corners: a texture holds its
+        // pixels the other way up, and a colour interpolated the other way up can come out a
+        // step apart. A single colour comes out the same.
+        uint32_t k = 0;
+        for (; k < n; k += 3) {
+            for (uint32_t j = 0; j < 3; ++j) d[k + j] = v[idx ? idx[k + j] : static_cast<int32_t>(k + j)];
+            if (!(d[k].color == d[k + 1].color && d[k].color == d[k + 2].color)) break;
+        }
+        out.corners.resize(at + k);
+        out.commands.push_back({i, static_cast<uint32_t>(out.corners.size() / 3)});
+        if (k < n) break;
+    }
+}
+
+namespace {
+// How many leading triangles two leads share (none when their clips, clear colour or size differ).
+size_t SharedTriangles(const SdlBackend::Lead& a, const SdlBackend::Lead& b) {
+    if (a.width != b.width || a.height != b.height || !(a.clear == b.clear) || a.clips.size() != b.clips.size()) return 0;
+    for (size_t i = 0; i < a.clips.size(); ++i)
+        if (!(a.clips[i] == b.clips[i])) return 0;
+    const size_t n = std::min(a.corners.size(), b.corners.size()) / 3;
+    for (size_t t = 0; t < n; ++t)
+        if (std::memcmp(&a.corners[t * 3], &b.corners[t * 3], sizeof(ScreenVertex) * 3) != 0) return t;
+    return n;
+}
+}  // namespace
+
+// The ground and the camera's background lead every frame's list and, once the camera has come to
+// rest, stay the same from frame to frame. Once the same lead has come two frames running, it is
+// drawn into a texture of the window's size, and from then on each frame copies that texture (one
+// unblended quad, texel for pixel) instead of clearing and drawing the lead's triangles again,
+// for as long as the frame's lead still begins with the kept one. The copy lands the very pixels
+// the lead's own drawing would have.
+bool SdlBackend::DrawKeptLead(const DrawList& list, size_t& resumeCommand, uint32_t& resumeTriangle) {
+    ReadLead(list, lead_);
+    size_t kept = kept_.corners.size() / 3;
+    const bool hit = keptTexture_ && kept && SharedTriangles(lead_, kept_) == kept;
+    if (!hit) {
+        const size_t stable = SharedTriangles(lead_, previous_);
+        const bool again = stable >= kMinKeptLeadTriangles && stable == previousStable_;
+        previousStable_ = stable;
+        std::swap(previous_, lead_);
+        if (!again || !KeepLead(list, previous_, stable)) return false;
+        kept = stable;
+    }
+    const Lead& lead = hit ? lead_ : previous_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, keptTexture_, nullptr, nullptr);
+    // Carry on from the first triangle the texture does not hold.
+    resumeCommand = list.commands.size();
+    resumeTriangle = 0;
+    uint32_t before = 0;
+    for (const auto& [command, end] : lead.commands) {
+        if (kept < end) {
+            resumeCommand = command;
+            resumeTriangle = static_cast<uint32_t>(kept - before);
+            return true;
+        }
+        before = end;
+        resumeCommand = command + 1;
+    }
+    return true;
+}
+
+bool SdlBackend::KeepLead(const DrawList& list, const Lead& lead, size_t triangles) {
+    if (keptTexture_ && (keptW_ != drawW_ || keptH_ != drawH_)) {
+        SDL_DestroyTexture(keptTexture_);
+        keptTexture_ = nullptr;
+    }
+    if (!keptTexture_) {
+        keptTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, drawW_, drawH_);
+        if (!keptTexture_) return false;
+        keptW_ = drawW_, keptH_ = drawH_;
+        SDL_SetTextureBlendMode(keptTexture_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(keptTexture_, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer_, keptTexture_) != 0) return false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, ToByte(lead.clear.r), ToByte(lead.clear.g), ToByte(lead.clear.b), 255);
+    SDL_RenderClear(renderer_);
+    size_t resumeCommand = 0;
+    std::vector<SDL_Rect> clips;
+    uint32_t before = 0;
+    for (const auto& [command, end] : lead.commands) {
+        if (before >= triangles) break;
+        // The clips come first; the first triangles' command opens after them.
+        for (; resumeCommand < command; ++resumeCommand)
+            if (list.commands[resumeCommand].kind == DrawKind::ClipPush) PushClip(list.commands[resumeCommand].clip, clips);
+        DrawFlat(list, list.commands[command], 0, static_cast<uint32_t>(std::min<size_t>(end, triangles) - before));
+        before = end;
+        resumeCommand = command + 1;
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    kept_.corners.assign(lead.corners.begin(), lead.corners.begin() + static_cast<std::ptrdiff_t>(triangles * 3));
+    kept_.clips = lead.clips;
+    kept_.clear = lead.clear;
+    kept_.width = lead.width, kept_.height = lead.height;
+    return true;
+}
+
+void SdlBackend::PushClip(const Rect& clip, std::vector<SDL_Rect>& clips) {
+    const float h = static_cast<float>(drawH_);
+    SDL_Rect r{static_cast<int>(clip.x), static_cast<int>(h - (clip.y + clip.height)), static_cast<int>(clip.width + 0.5f),
+               static_cast<int>(clip.height + 0.5f)};
+    if (!clips.empty()) {
+        SDL_Rect inter;
+        if (!SDL_IntersectRect(&clips.back(), &r, &inter)) inter = {0, 0, 0, 0};
+        r = inter;
+    }
+    clips.push_back(r);
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlBackend::DrawFrame(const DrawList& list) {
+    size_t command = 0;
+    uint32_t triangle = 0;
+    if (software_ || !DrawKeptLead(list, command, triangle)) {
+        Color cc = RenderSystem::clearColor();
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, ToByte(cc.r), ToByte(cc.g), ToByte(cc.b), 255);
+        SDL_RenderClear(renderer_);
+        command = 0, triangle = 0;
+    }
+    ExecuteFrom(list, command, triangle);
+}
+
+void SdlBackend::Execute(const DrawList& list) { ExecuteFrom(list, 0, 0); }
+
+void SdlBackend::ExecuteFrom(const DrawList& list, size_t firstCommand, uint32_t firstTriangle) {
     if (!renderer_) return;
     // SDL's software renderer draws two triangles in a row that share an edge and look like an
     // upright rectangle as a plain rectangle (even a diamond's halves): there, each command goes
@@ -490,35 +655,28 @@ void SdlBackend::Execute(const DrawList& list) {
         }
         Geometry(tex, reinterpret_cast<const ScreenVertex*>(nudged.data()), n, nullptr, 0);
     };
-    const float h = static_cast<float>(drawH_);
+    // Clips the kept lead pushed stand as they did after it.
     std::vector<SDL_Rect> clips;
-    for (const DrawCommand& c : list.commands) {
+    for (size_t i = 0; i < firstCommand && i < list.commands.size(); ++i)
+        if (list.commands[i].kind == DrawKind::ClipPush) PushClip(list.commands[i].clip, clips);
+    for (size_t i = firstCommand; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
         switch (c.kind) {
-            case DrawKind::ClipPush: {
-                SDL_Rect r{static_cast<int>(c.clip.x), static_cast<int>(h - (c.clip.y + c.clip.height)),
-                           static_cast<int>(c.clip.width + 0.5f), static_cast<int>(c.clip.height + 0.5f)};
-                if (!clips.empty()) {
-                    SDL_Rect inter;
-                    if (!SDL_IntersectRect(&clips.back(), &r, &inter)) inter = {0, 0, 0, 0};
-                    r = inter;
-                }
-                clips.push_back(r);
-                SDL_RenderSetClipRect(renderer_, &r);
+            case DrawKind::ClipPush:
+                PushClip(c.clip, clips);
                 break;
-            }
             case DrawKind::ClipPop:
                 if (!clips.empty()) clips.pop_back();
                 SDL_RenderSetClipRect(renderer_, clips.empty() ? nullptr : &clips.back());
                 break;
             case DrawKind::Triangles: {
-                if (c.vertexCount == 0 || c.firstVertex + c.vertexCount > list.vertices.size()) break;
-                if (c.indexCount && c.firstIndex + c.indexCount > list.indices.size()) break;
+                if (!Drawable(list, c)) break;
                 SDL_Texture* tex = TextureFor(c.texture);
                 if (c.texture && !tex) break;
                 if (software_) {
                     softwareGeometry(tex, c);
                 } else if (!tex) {
-                    DrawFlat(list, c);
+                    DrawFlat(list, c, i == firstCommand ? firstTriangle : 0, TriangleCount(c));
                 } else {
                     Geometry(tex, &list.vertices[c.firstVertex], c.vertexCount,
                              c.indexCount ? &list.indices[c.firstIndex] : nullptr, c.indexCount);
@@ -532,11 +690,7 @@ void SdlBackend::Execute(const DrawList& list) {
 
 void SdlBackend::Present() {
     if (!renderer_) return;
-    Color cc = RenderSystem::clearColor();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, ToByte(cc.r), ToByte(cc.g), ToByte(cc.b), 255);
-    SDL_RenderClear(renderer_);
-    Execute(DrawList::Frame());
+    DrawFrame(DrawList::Frame());
     if (overlay_) overlay_();
     SDL_RenderPresent(renderer_);
 }
@@ -544,11 +698,7 @@ void SdlBackend::Present() {
 bool SdlBackend::SaveScreenshot(const std::string& path) {
     if (!renderer_) return false;
     // The presented buffer cannot be read back reliably, so draw the last frame's list again.
-    Color cc = RenderSystem::clearColor();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, ToByte(cc.r), ToByte(cc.g), ToByte(cc.b), 255);
-    SDL_RenderClear(renderer_);
-    Execute(DrawList::Frame());
+    DrawFrame(DrawList::Frame());
     if (overlay_) overlay_();
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;

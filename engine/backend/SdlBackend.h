@@ -10,19 +10,20 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/FocusTracker.h"
+#include "engine/render/DrawList.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 union SDL_Event;
 
 namespace eng {
-
-class DrawList;
 
 struct SdlBackendOptions {
     std::string title = "Keystorm";
@@ -68,8 +69,19 @@ public:
     // Sees every SDL event first; returning true keeps it from the game (console input).
     void SetEventHook(std::function<bool(const SDL_Event&)> fn) { eventHook_ = std::move(fn); }
 
-    // Draws a draw list with the current renderer (used by Present and screenshots).
+    // Draws a draw list with the current renderer, over what is there.
     void Execute(const DrawList& list);
+
+    // The frame's leading flat triangles (after the clips pushed before them), three corners a
+    // triangle, with what they were drawn over.
+    struct Lead {
+        std::vector<ScreenVertex> corners;
+        std::vector<Rect> clips;
+        // Each lead command's index in the list and where its triangles end in `corners` (/ 3).
+        std::vector<std::pair<size_t, uint32_t>> commands;
+        Color clear;
+        int width = 0, height = 0;
+    };
 
 private:
     void HandleEvent(const SDL_Event& e);
@@ -77,8 +89,17 @@ private:
     void SyncTextInput();
     void UpdateDrawableSize();
     SDL_Texture* TextureFor(const class Texture* tex);
-    void Geometry(SDL_Texture* tex, const struct ScreenVertex* v, uint32_t n, const int32_t* idx, uint32_t ni);
-    void DrawFlat(const DrawList& list, const struct DrawCommand& c);
+    void Geometry(SDL_Texture* tex, const ScreenVertex* v, uint32_t n, const int32_t* idx, uint32_t ni);
+    void DrawFlat(const DrawList& list, const DrawCommand& c, uint32_t from, uint32_t to);
+    // The frame: cleared (or the kept lead copied), then the list from where the copy leaves off.
+    void DrawFrame(const DrawList& list);
+    void ExecuteFrom(const DrawList& list, size_t firstCommand, uint32_t firstTriangle);
+    void PushClip(const Rect& clip, std::vector<SDL_Rect>& clips);
+    void ReadLead(const DrawList& list, Lead& out);
+    // Copies the kept lead when the frame starts with it (keeping it first once it has stood
+    // still two frames); false: the frame is drawn from its start.
+    bool DrawKeptLead(const DrawList& list, size_t& resumeCommand, uint32_t& resumeTriangle);
+    bool KeepLead(const DrawList& list, const Lead& lead, size_t triangles);
     void ReleaseTexture(uint64_t id);
     int FingerSlot(int64_t sdlFinger, bool allocate);
 
@@ -101,6 +122,10 @@ private:
         uint64_t version = 0;
     };
     std::unordered_map<uint64_t, GpuTexture> textures_;
+    Lead lead_, previous_, kept_;
+    size_t previousStable_ = 0;
+    SDL_Texture* keptTexture_ = nullptr;
+    int keptW_ = 0, keptH_ = 0;
     std::unordered_map<int64_t, int> fingers_;
     std::shared_ptr<bool> alive_;
     FocusTracker focus_;
