@@ -52,7 +52,12 @@ void Text::PrepareGlyphs(const std::string& chars) {
     float screenArea = 0.5f * std::fabs((q[2].x - q[0].x) * (q[3].y - q[1].y) - (q[3].x - q[1].x) * (q[2].y - q[0].y));
     if (!(area > 0) || !(screenArea > 0)) return;
     float px = fontSize * std::sqrt(screenArea / area);
-    Font::Default(bold)->Prepare(text + chars, px, outlineWidth > 0 ? outlineWidth / fontSize : 0.0f);
+    Font* font = Font::Default(bold);
+    font->Prepare(text + chars, px);
+    // A stroked glyph costs several plain ones and most texts show few of the characters they
+    // could, so only what the text shows now is stroked ahead; a character it shows later is
+    // stroked once, when first drawn.
+    if (outlineWidth > 0) font->Prepare(text, px, outlineWidth / fontSize);
 }
 
 void Text::Populate(const UIDrawContext& ctx) {

@@ -43,7 +43,8 @@ public:
     float preferredHeight();
 
     // Rasterises the glyphs of the text and of `chars` at the size the text shows at now on the
-    // screen (scene loading, so the first frames that show it rasterise nothing).
+    // screen (scene loading, so the first frames that show it rasterise nothing). Outline glyphs
+    // are made for the text's own characters only; others are stroked when first drawn.
     void PrepareGlyphs(const std::string& chars);
 
     // While held, the text keeps the on-screen scale it was laid out at and a change of scale on
