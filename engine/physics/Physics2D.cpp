@@ -214,7 +214,7 @@ void Physics2D::OnObjectDestroyed(GameObject* go) {
     if (!inKnownSubtree) destroyRoots_.push_back(go);
     // Handlers run from Remove may add components to this object: index, do not iterate.
     for (size_t i = 0; i < go->components().size(); ++i) {
-        auto* c = dynamic_cast<Collider2D*>(go->components()[i].get());
+        auto* c = ComponentCast<Collider2D>(go->components()[i].get());
         if (c && c->slot_ >= 0) Remove(c);
     }
 }

@@ -198,7 +198,7 @@ void RenderSystem::Place(Renderer* r) {
 
 void RenderSystem::StartMoving(Renderer* r) {
     // No longer told of changes: asked for its box every frame instead.
-    if (Transform* t = r->watchedTransform()) t->RemoveWatcher(r);
+    if (Transform* t = r->watch_.watchedTransform()) t->RemoveWatcher(&r->watch_);
     r->moving_ = true;
     r->stillRun_ = 0;
     r->movingRun_ = 0;
@@ -212,7 +212,7 @@ void RenderSystem::File(Renderer* r) {
     if (r->GetLocalBounds(local)) {
         Transform* t = r->gameObject()->transform();
         // Watched first, then read: the read is what asks to hear of the next change.
-        t->AddWatcher(r);
+        t->AddWatcher(&r->watch_);
         Rect box = WorldBoxOf(t->localToWorldMatrix(), local.x, local.y, local.x + local.width, local.y + local.height);
         const float cx = box.x + box.width * 0.5f, cy = box.y + box.height * 0.5f;
         if (box.width <= kGridCell && box.height <= kGridCell && std::fabs(cx) < kGridLimit && std::fabs(cy) < kGridLimit) {

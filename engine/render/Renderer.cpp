@@ -118,7 +118,10 @@ Rect WorldBoxOf(const Mat4& m, float x0, float y0, float x1, float y1) {
     return {bx0, by0, bx1 - bx0, by1 - by0};
 }
 
-Renderer::Renderer() : seq_(RenderSystem::NextSeq()) { RenderSystem::Register(this); }
+Renderer::Renderer() : seq_(RenderSystem::NextSeq()) {
+    watch_.owner = this;
+    RenderSystem::Register(this);
+}
 Renderer::~Renderer() { RenderSystem::Unregister(this); }
 
 void Renderer::BoundsChanged() {

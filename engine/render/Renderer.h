@@ -49,7 +49,7 @@ struct RenderContext {
 // The world-space box holding the local box x0..x1, y0..y1 (flat, z = 0) carried through `m`.
 Rect WorldBoxOf(const Mat4& m, float x0, float y0, float x1, float y1);
 
-class Renderer : public Component, private TransformWatcher {
+class Renderer : public Component {
 public:
     Renderer();
     ~Renderer() override;
@@ -97,8 +97,13 @@ public:
 
 private:
     friend class RenderSystem;
-    // The object moved (or a parent did): the grid works the box out again before drawing.
-    void OnTransformChanged() override { BoundsChanged(); }
+    // Told when the object moved (or a parent did): the grid works the box out again before
+    // drawing. A member, not a second base: components keep one line of bases, so the type checks
+    // that find components (GetComponent, FindObjectsOfType) stay on the runtime's cheap path.
+    struct Watch final : TransformWatcher {
+        Renderer* owner = nullptr;
+        void OnTransformChanged() override { owner->BoundsChanged(); }
+    };
     // The sorting groups above the renderer, remembered with the chain of transforms they were
     // found on, so a frame only has to check that the chain is still the same.
     struct SortChain {
@@ -134,6 +139,7 @@ private:
     uint32_t gridSlot_ = 0;     // index in its cell's list, or in the polled list
     uint32_t queuedSlot_ = 0;   // index in the queue while `queued_`
     uint64_t placedFrame_ = 0;  // the grid's frame it was last placed in
+    Watch watch_;
 };
 
 // A renderer's field that its box depends on: it reads as the value it holds, and assigning it
