@@ -546,11 +546,16 @@ bool SdlBackend::DrawKeptLead(const DrawList& list, size_t& resumeCommand, uint3
     const bool hit = keptTexture_ && kept && SharedTriangles(lead_, kept_) == kept;
     if (!hit) {
         const size_t stable = SharedTriangles(lead_, previous_);
+        // What is left of the kept lead has stood still the longest (the ground, under a shadow
+        // or a mark that came and changed after it): kept again at once and alone, a tail that
+        // keeps changing stops sending frame after frame back to drawing whole.
+        const size_t survived = keptTexture_ && kept ? SharedTriangles(lead_, kept_) : 0;
         const bool again = stable >= kMinKeptLeadTriangles && stable == previousStable_;
         previousStable_ = stable;
         std::swap(previous_, lead_);
-        if (!again || !KeepLead(list, previous_, stable)) return false;
-        kept = stable;
+        const size_t keep = survived >= kMinKeptLeadTriangles ? survived : (again ? stable : 0);
+        if (!keep || !KeepLead(list, previous_, keep)) return false;
+        kept = keep;
     }
     const Lead& lead = hit ? lead_ : previous_;
     SDL_RenderSetClipRect(renderer_, nullptr);
