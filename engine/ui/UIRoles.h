@@ -1,5 +1,5 @@
 // Which UI roles a component plays (canvas, canvas group, graphic, control, rect transform),
-// looked up by its exact type in a small table instead of a dynamic_cast chain per question:
+// each answered by ComponentCast (a table keyed by the exact type, not a dynamic_cast chain):
 // the UI walks every object of every canvas several times a frame.
 #pragma once
 
