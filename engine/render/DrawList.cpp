@@ -11,14 +11,9 @@ void DrawList::AddQuad(const Vec2 corners[4], Color c, const Texture* tex, Rect 
     int32_t* idx = nullptr;
     int32_t base = 0;
     ScreenVertex* v = AppendIndexed(4, 6, tex, &idx, &base);
-    // uv.y is the top edge of the source in texture space (v grows downwards), so the bottom
-    // corners take uv.y + uv.height.
-    const Vec2 uvs[4] = {{uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}, {uv.x, uv.y}};
-    const Rgba8 col = Rgba8::From(c);
-    for (int i = 0; i < 4; ++i) v[i] = {Place(corners[i]), col, ClampUv(uvs[i])};
-    // Two triangles: bl, br, tr and bl, tr, tl.
-    const int32_t quad[6] = {0, 1, 2, 0, 2, 3};
-    for (int i = 0; i < 6; ++i) idx[i] = base + quad[i];
+    QuadVertices(corners, c, uv, v);
+    for (int i = 0; i < 4; ++i) v[i].pos = Place(v[i].pos);
+    for (int i = 0; i < 6; ++i) idx[i] = base + kQuadIndices[i];
 }
 
 void DrawList::AddTriangles(const DrawVertex* verts, uint32_t count, const Texture* tex) {

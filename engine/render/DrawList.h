@@ -76,6 +76,16 @@ struct ScreenVertex {
     Vec2 uv;  // in 0..1 (ignored without a texture)
 };
 
+// A quad's four vertices from its corners in order bottom-left, bottom-right, top-right,
+// top-left, and `uv` with x, y from the texture's top-left (v grows downwards, so the bottom
+// corners take uv.y + uv.height); its two triangles are kQuadIndices (bl, br, tr and bl, tr, tl).
+inline void QuadVertices(const Vec2 corners[4], Color c, Rect uv, ScreenVertex out[4]) {
+    const Vec2 uvs[4] = {{uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}, {uv.x, uv.y}};
+    const Rgba8 col = Rgba8::From(c);
+    for (int i = 0; i < 4; ++i) out[i] = {corners[i], col, ClampUv(uvs[i])};
+}
+inline constexpr int32_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
 struct DrawCommand {
     DrawKind kind = DrawKind::Triangles;
     const Texture* texture = nullptr;  // null: flat colour

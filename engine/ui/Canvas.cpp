@@ -220,19 +220,16 @@ void Canvas::OnEnable() {
     // Layout waits for the first use (hit test, screen query, frame), so a builder can still
     // switch the render mode after adding the canvas.
     UISystem::Register(this);
-    UISystem::CanvasesChanged();
     UISystem::ContentChanged(transform());
 }
 
 void Canvas::OnDisable() {
     UISystem::Unregister(this);
-    UISystem::CanvasesChanged();
     UISystem::ContentChanged(transform());
 }
 
 void Canvas::OnDestroy() {
     UISystem::Unregister(this);
-    UISystem::CanvasesChanged();
 }
 
 }  // namespace eng

@@ -18,13 +18,10 @@ void UIMesh::AddQuad(const Vec2 corners[4], Color c, const Texture* tex, Rect uv
         runs.push_back({tex, static_cast<uint32_t>(vertices.size()), 0, static_cast<uint32_t>(indices.size()), 0});
     Run& run = runs.back();
     const auto base = static_cast<int32_t>(run.vertexCount);
-    // uv.y is the top edge of the source in texture space (v grows downwards), so the bottom
-    // corners take uv.y + uv.height.
-    const Vec2 uvs[4] = {{uv.x, uv.y + uv.height}, {uv.x + uv.width, uv.y + uv.height}, {uv.x + uv.width, uv.y}, {uv.x, uv.y}};
-    const Rgba8 col = Rgba8::From(c);
-    for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], col, ClampUv(uvs[i])});
-    // Two triangles: bl, br, tr and bl, tr, tl.
-    for (int32_t i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    ScreenVertex quad[4];
+    QuadVertices(corners, c, uv, quad);
+    vertices.insert(vertices.end(), quad, quad + 4);
+    for (int32_t i : kQuadIndices) indices.push_back(base + i);
     run.vertexCount += 4;
     run.indexCount += 6;
 }

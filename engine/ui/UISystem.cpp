@@ -262,12 +262,14 @@ void UISystem::CanvasesChanged() { ++g_canvasVersion; }
 
 void UISystem::Register(Canvas* c) {
     Ensure();
+    CanvasesChanged();
     auto& v = S().canvases;
     if (std::find(v.begin(), v.end(), c) == v.end()) v.emplace_back(c);
     S().hoverKnown = false;
 }
 
 void UISystem::Unregister(Canvas* c) {
+    CanvasesChanged();
     std::erase_if(S().canvases, [&](const Ref<Canvas>& r) { return r == c || !r; });
     S().hoverKnown = false;
 }

@@ -56,7 +56,7 @@ public:
     // graphic, canvas group or nested canvas), so each builds its drawing again.
     static void ContentChanged(const Transform* t);
 
-    // Bookkeeping for canvases and controls.
+    // Bookkeeping for canvases (each moves canvasVersion) and controls.
     static void Register(Canvas* c);
     static void Unregister(Canvas* c);
     static void Register(Selectable* s);
